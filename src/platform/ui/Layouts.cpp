@@ -1,0 +1,60 @@
+#include "platform/ui/Layouts.h"
+
+#include "platform/Error.h"
+#include "platform/ui/Pictures.h"
+#include "platform/ui/View.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QQmlComponent>
+#include <QQmlEngine>
+
+#include <map>
+
+namespace platform::ui {
+namespace {
+
+QQmlEngine &engine()
+{
+    static QQmlEngine *const instance = [] {
+        auto *made = new QQmlEngine(QCoreApplication::instance());
+        made->addImportPath("qrc:/layouts");
+        providePictures(*made);
+        return made;
+    }();
+    return *instance;
+}
+
+QQmlComponent *componentFor(const QString &className)
+{
+    static std::map<QString, QQmlComponent *> components;
+    const auto [entry, isNew] = components.try_emplace(className);
+    if (isNew) {
+        const QString path = ":/layouts/" + QString(className).replace("::", "/").replace('.', '/') + ".qml";
+        if (QFile::exists(path))
+            entry->second = new QQmlComponent(&engine(), QUrl("qrc" + path), &engine());
+    }
+    return entry->second;
+}
+
+} // namespace
+
+QQuickItem *createLayout(const QString &className, QQuickItem &view, const QVariantMap &initialProperties)
+{
+    QQmlComponent *component = componentFor(className);
+    if (!component)
+        return nullptr;
+
+    auto *layout = qobject_cast<QQuickItem *>(component->beginCreate(engine().rootContext()));
+    if (!layout)
+        throw Error("The layout of " + className + " cannot be made: " + component->errorString());
+    layout->setParent(&view);
+    layout->setParentItem(&view);
+    for (auto property = initialProperties.begin(); property != initialProperties.end(); ++property)
+        layout->setProperty(qPrintable(property.key()), property.value());
+    fillParent(*layout);
+    component->completeCreate();
+    return layout;
+}
+
+} // namespace platform::ui

@@ -1,0 +1,8 @@
+import QtQuick
+import platform.ui
+
+Rectangle {
+    color: Theme.scrim
+
+    InputShield {}
+}

@@ -1,0 +1,81 @@
+#include "platform/ui/PageNavigator.h"
+
+#include "platform/Clock.h"
+#include "platform/ui/Tween.h"
+
+namespace platform::ui {
+namespace {
+
+constexpr qreal SLIDE_DISTANCE = 40;
+
+} // namespace
+
+void PageNavigator::popPage()
+{
+    if (m_pages.size() > 1)
+        keepFirst(m_pages.size() - 1);
+}
+
+void PageNavigator::popToFirstPage()
+{
+    keepFirst(1);
+}
+
+void PageNavigator::push(std::unique_ptr<NavigatorPage> page, std::shared_ptr<Object> data)
+{
+    page->m_data = std::move(data);
+    page->setSize(size());
+    page->setVisible(false);
+    page->listen(*this, RESIZE, [this, &added = *page] { added.setSize(size()); });
+    m_pages.push_back(&addChild(std::move(page)));
+    scheduleTransition();
+}
+
+void PageNavigator::keepFirst(size_t count)
+{
+    while (m_pages.size() > count) {
+        NavigatorPage &page = *m_pages.back();
+        m_pages.pop_back();
+        if (&page != m_shown)
+            putAway(page);
+        scheduleTransition();
+    }
+}
+
+void PageNavigator::scheduleTransition()
+{
+    m_transition = callLater([this] { showTopPage(); });
+    if (m_shown) {
+        setTapsIgnored(true);
+        m_tapPause = Clock::current().after(DOUBLE_TAP_PAUSE, [this] { setTapsIgnored(false); });
+    }
+}
+
+void PageNavigator::showTopPage()
+{
+    NavigatorPage &entering = *m_pages.back();
+    NavigatorPage *leaving = std::exchange(m_shown, &entering);
+    entering.setVisible(true);
+    if (!leaving || leaving == &entering)
+        return;
+
+    using enum TweenProperty;
+    const double seconds = std::chrono::duration<double>(TRANSITION).count();
+    const bool forwards = std::ranges::count(m_pages, leaving) > 0;
+    const qreal distance = forwards ? SLIDE_DISTANCE : -SLIDE_DISTANCE;
+
+    Tween::set(entering, {{X, distance}, {Opacity, 0}});
+    Tween::to(entering, seconds, {{{X, 0}, {Opacity, 1}}});
+    Tween::to(*leaving, seconds / 2, {{{X, -distance / 2}, {Opacity, 0}}})
+        .addEventListener(Tween::COMPLETE, [this, leaving] { putAway(*leaving); })
+        .detach();
+}
+
+void PageNavigator::putAway(NavigatorPage &page)
+{
+    page.setVisible(false);
+    if (std::ranges::count(m_pages, &page) == 0)
+        page.deleteLater();
+}
+
+} // namespace platform::ui

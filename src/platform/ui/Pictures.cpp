@@ -1,0 +1,57 @@
+#include "platform/ui/Pictures.h"
+
+#include "platform/Loader.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QQmlEngine>
+#include <QQuickImageProvider>
+
+namespace platform::ui {
+namespace {
+
+const QString NEUTRAL_PICTURE = ":/assets/ui/missingPicture.svg";
+
+QImage readPicture(const QString &path, const QSize &box)
+{
+    QImageReader reader(path);
+    if (!box.isEmpty() && reader.size().isValid())
+        reader.setScaledSize(reader.size().scaled(box, Qt::KeepAspectRatio));
+    return reader.read();
+}
+
+class PictureProvider : public QQuickImageProvider {
+public:
+    PictureProvider() : QQuickImageProvider(Image) {}
+
+    QImage requestImage(const QString &id, QSize *size, const QSize &requestedSize) override
+    {
+        const QString path = QByteArray::fromHex(id.section('/', 0, 0).toLatin1());
+        QImage picture = QFileInfo(path).isFile() ? readPicture(path, requestedSize) : QImage();
+        if (picture.isNull())
+            picture = readPicture(NEUTRAL_PICTURE, requestedSize);
+        *size = picture.size();
+        return picture;
+    }
+};
+
+} // namespace
+
+void providePictures(QQmlEngine &engine)
+{
+    engine.addImageProvider("picture", std::make_unique<PictureProvider>().release());
+}
+
+QUrl pictureSource(const QString &address)
+{
+    const QString path = localPath(resolveAddress(address)).value_or(QString());
+    // QML caches pictures by their source, so a file that was replaced needs a new one.
+    const QFileInfo file(path);
+    return QString("image://picture/%1/%2-%3")
+        .arg(path.toUtf8().toHex())
+        .arg(file.lastModified().toMSecsSinceEpoch())
+        .arg(file.size());
+}
+
+} // namespace platform::ui

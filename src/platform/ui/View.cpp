@@ -1,0 +1,112 @@
+#include "platform/ui/View.h"
+
+#include "platform/Clock.h"
+#include "platform/Error.h"
+#include "platform/ui/Layouts.h"
+#include "platform/ui/Window.h"
+
+namespace platform::ui {
+
+void fillParent(QQuickItem &item)
+{
+    item.property("anchors").value<QObject *>()->setProperty("fill", QVariant::fromValue(item.parentItem()));
+}
+
+View::View(Creation creation, const QVariantMap &layoutProperties)
+    : m_layout(createLayout(creation.className(), *this, layoutProperties))
+{
+    setObjectName(shortClassName(creation.className()));
+    if (!m_layout)
+        return;
+
+    const auto takeNaturalSize = [this] {
+        setImplicitSize(m_layout->implicitWidth(), m_layout->implicitHeight());
+    };
+    connect(m_layout, &QQuickItem::implicitWidthChanged, this, takeNaturalSize);
+    connect(m_layout, &QQuickItem::implicitHeightChanged, this, takeNaturalSize);
+    takeNaturalSize();
+}
+
+void View::addChild(QQuickItem &child)
+{
+    child.setParentItem(this);
+}
+
+void View::removeChild(QQuickItem &child)
+{
+    if (child.parentItem() == this)
+        child.setParentItem(nullptr);
+}
+
+void View::raiseToTop()
+{
+    const QQuickItem *top = parentItem() ? parentItem()->childItems().constLast() : this;
+    if (top != this)
+        stackAfter(top);
+}
+
+Window *View::stage() const
+{
+    return dynamic_cast<Window *>(window());
+}
+
+QQuickItem &View::layout() const
+{
+    if (!m_layout)
+        throw Error(objectName() + " has no layout");
+    return *m_layout;
+}
+
+bool View::tapsIgnoredAt(const QQuickItem &item)
+{
+    for (const QQuickItem *around = &item; around; around = around->parentItem()) {
+        const auto *view = dynamic_cast<const View *>(around);
+        if (view && view->m_tapsIgnored)
+            return true;
+    }
+    return false;
+}
+
+void View::setLayoutProperty(const QString &name, const QVariant &value)
+{
+    if (m_layout)
+        m_layout->setProperty(qPrintable(name), value);
+}
+
+void View::itemChange(ItemChange change, const ItemChangeData &data)
+{
+    QQuickItem::itemChange(change, data);
+    if (change == ItemSceneChange && data.window)
+        guarded([this] { dispatchEvent(ADDED_TO_WINDOW); });
+}
+
+void View::geometryChange(const QRectF &geometry, const QRectF &before)
+{
+    QQuickItem::geometryChange(geometry, before);
+    if (geometry.size() != before.size())
+        guarded([this] { dispatchEvent(RESIZE); });
+}
+
+Component::Component(Creation creation, const QString &initialState)
+    : View(creation, {{"currentState", initialState}})
+    , m_currentState(initialState)
+    , m_untilCreated(addEventListener(ADDED_TO_WINDOW, [this] {
+        m_untilCreated = callLater([this] { dispatchEvent(CREATION_COMPLETE); });
+    }))
+{}
+
+void Component::setCurrentState(const QString &state)
+{
+    if (std::exchange(m_currentState, state) == state)
+        return;
+    setLayoutProperty("currentState", state);
+    dispatchEvent(STATE_CHANGE);
+}
+
+void Component::setStyle(const QString &name, const QVariant &value)
+{
+    m_styles[name] = value;
+    setLayoutProperty(name, value);
+}
+
+} // namespace platform::ui

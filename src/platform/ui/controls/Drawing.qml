@@ -1,0 +1,9 @@
+import QtQuick
+
+// One of the interface's own SVG drawings, rendered at the size it is shown in.
+Image {
+    property string name
+
+    source: name ? "qrc:/assets/ui/" + name + ".svg" : ""
+    sourceSize: Qt.size(width, height)
+}

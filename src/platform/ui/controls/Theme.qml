@@ -1,0 +1,53 @@
+pragma Singleton
+import QtQuick
+
+// Every colour, distance, type size and duration of the app, by its role.
+QtObject {
+    readonly property color ground: "#F2F5FA"
+    readonly property color card: "#FFFFFF"
+    readonly property color outline: "#DDE3EE"
+    readonly property color outlineStrong: "#B9C3D6"
+    readonly property color brand: "#002884"
+    readonly property color brandPressed: "#001A57"
+    readonly property color brandTint: "#EAF0FD"
+    readonly property color highlight: "#CFDEFF"
+    readonly property color text: "#1B2233"
+    readonly property color textQuiet: "#5A6782"
+    readonly property color textOnBrand: "#FFFFFF"
+    readonly property color disabled: "#DDE3EE"
+    readonly property color pressedVeil: "#1A002884"
+    readonly property color scrim: "#80101830"
+    readonly property color cyan: "#00A3E0"
+    readonly property color magenta: "#E5007E"
+    readonly property color yellow: "#FFC800"
+    readonly property real disabledOpacity: 0.5
+
+    readonly property int gapTiny: 4
+    readonly property int gapSmall: 8
+    readonly property int gap: 12
+    readonly property int gapLarge: 16
+    readonly property int gapWide: 24
+    readonly property int gapHuge: 40
+
+    readonly property int radius: 14
+    readonly property int radiusSmall: 10
+    readonly property int markWidth: 2
+    readonly property int iconSize: 24
+    readonly property int touchTarget: 48
+    readonly property int dialogWidth: 420
+    // A press that has travelled further than this is a drag.
+    readonly property int tapTolerance: 24
+
+    readonly property string fontFamily: "Inter"
+    readonly property int typeSmallest: 10
+    readonly property int typeNote: 12
+    readonly property int typeSmall: 13
+    readonly property int typeBody: 15
+    readonly property int typeLarge: 18
+    readonly property int typeTitle: 22
+    readonly property int typeDisplay: 28
+    readonly property int typeHero: 40
+
+    readonly property int fade: 140
+    readonly property int busyTurn: 1100
+}
