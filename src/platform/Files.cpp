@@ -4,6 +4,7 @@
 
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QThreadPool>
 
 #include <utility>
 
@@ -48,6 +49,11 @@ void writeFileInPieces(const QString &path, const std::function<QByteArray()> &n
     // commit() alone would report success after a failed last flush, and leave an empty file.
     require(file.flush());
     require(file.commit());
+}
+
+void deleteInBackground(const QString &directory)
+{
+    QThreadPool::globalInstance()->start([directory] { QDir(directory).removeRecursively(); });
 }
 
 } // namespace platform

@@ -20,4 +20,7 @@ void writeFile(const QString &path, const QByteArray &content);
 // The same for content too large to hold: asks for one piece after another until it gets an empty one.
 void writeFileInPieces(const QString &path, const std::function<QByteArray()> &nextPiece);
 
+// Deletes a directory with all that is in it, without blocking. What cannot be deleted stays.
+void deleteInBackground(const QString &directory);
+
 } // namespace platform

@@ -54,6 +54,11 @@ void Label::setColour(const QColor &colour)
     item().setProperty("color", colour);
 }
 
+void Label::setBold(bool bold)
+{
+    item().setProperty("strong", bold);
+}
+
 Button::Button(const View &view, const char *name) : Control(view, name)
 {
     onSignal("tapped", [this] {
@@ -136,6 +141,11 @@ void List::setSelectedIndex(int index)
 {
     item().setProperty("currentIndex", index);
     QMetaObject::invokeMethod(&item(), "showSelection");
+}
+
+void Scroller::scrollToTop()
+{
+    item().setProperty("contentY", 0);
 }
 
 void Group::removeAllElements()

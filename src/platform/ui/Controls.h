@@ -51,6 +51,7 @@ public:
     void setText(const QString &text);
     QColor colour() const;
     void setColour(const QColor &colour);
+    void setBold(bool bold);
 };
 
 class Button : public Control {
@@ -112,6 +113,13 @@ public:
     int selectedIndex() const;
     // Also scrolls to the entry.
     void setSelectedIndex(int index);
+};
+
+class Scroller : public Control {
+public:
+    using Control::Control;
+
+    void scrollToTop();
 };
 
 // A container that arranges and owns the views put into it.

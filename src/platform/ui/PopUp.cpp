@@ -28,8 +28,8 @@ void PopUp::openOver(View &owner)
 
     QQuickItem &chrome = m_chrome.item();
     const auto fadeScrimAlong = [this] { m_scrim->setOpacity(m_chrome.opacity()); };
-    connect(&chrome, &QQuickItem::opacityChanged, this, fadeScrimAlong);
-    connect(&chrome, &QQuickItem::visibleChanged, this, [this] {
+    connect(&chrome, &QQuickItem::opacityChanged, m_scrim.get(), fadeScrimAlong);
+    connect(&chrome, &QQuickItem::visibleChanged, m_scrim.get(), [this] {
         if (!m_open)
             deleteLater();
     });

@@ -57,7 +57,7 @@ private:
 
 class Notice : public Component {
 public:
-    using Component::Component;
+    explicit Notice(Creation creation) : Component(creation) { fillWhenShown(); }
 
     Label noticeText{*this, "noticeText"};
 };

@@ -22,8 +22,8 @@ View::View(Creation creation, const QVariantMap &layoutProperties)
     const auto takeNaturalSize = [this] {
         setImplicitSize(m_layout->implicitWidth(), m_layout->implicitHeight());
     };
-    connect(m_layout, &QQuickItem::implicitWidthChanged, this, takeNaturalSize);
-    connect(m_layout, &QQuickItem::implicitHeightChanged, this, takeNaturalSize);
+    connect(m_layout.get(), &QQuickItem::implicitWidthChanged, this, takeNaturalSize);
+    connect(m_layout.get(), &QQuickItem::implicitHeightChanged, this, takeNaturalSize);
     takeNaturalSize();
 }
 
@@ -43,6 +43,15 @@ void View::raiseToTop()
     const QQuickItem *top = parentItem() ? parentItem()->childItems().constLast() : this;
     if (top != this)
         stackAfter(top);
+}
+
+void View::raiseChild(View &inside)
+{
+    View *child = &inside;
+    while (child && child->parentItem() != this)
+        child = dynamic_cast<View *>(child->parentItem());
+    if (child)
+        child->raiseToTop();
 }
 
 Window *View::stage() const
@@ -65,6 +74,11 @@ bool View::tapsIgnoredAt(const QQuickItem &item)
             return true;
     }
     return false;
+}
+
+void View::fillWhenShown()
+{
+    listen(*this, ADDED_TO_WINDOW, [this] { fillParent(*this); });
 }
 
 void View::setLayoutProperty(const QString &name, const QVariant &value)

@@ -34,6 +34,8 @@ public:
         return *child.release();
     }
     void raiseToTop();
+    // Raises the child that is, or holds, this view.
+    void raiseChild(View &inside);
 
     // Null while the view is not on the window.
     Window *stage() const;
@@ -47,13 +49,15 @@ public:
 protected:
     View(Creation creation, const QVariantMap &layoutProperties);
 
+    // Makes the view as large as its parent from the moment it is on the window.
+    void fillWhenShown();
     void setLayoutProperty(const QString &name, const QVariant &value);
 
     void itemChange(ItemChange change, const ItemChangeData &data) override;
     void geometryChange(const QRectF &geometry, const QRectF &before) override;
 
 private:
-    QQuickItem *m_layout;
+    std::unique_ptr<QQuickItem> m_layout; // goes first, while the view is still whole
     bool m_tapsIgnored = false;
 };
 
