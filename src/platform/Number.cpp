@@ -1,8 +1,8 @@
 #include "platform/Number.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 
-#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -13,14 +13,9 @@ double readNumber(QStringView text)
     if (text.isEmpty())
         return 0;
 
-    // Qt would also take "inf", "nan" and look-alike signs.
-    const auto belongsInNumber = [](QChar c) { return QStringView(u"0123456789+-.eE").contains(c); };
-    if (!std::all_of(text.begin(), text.end(), belongsInNumber))
-        return NAN;
-
-    bool isNumber = false;
-    const double number = text.toDouble(&isNumber);
-    return isNumber || std::isinf(number) ? number : NAN;
+    // Qt's own verdict would let "inf" and "nan" through, and refuse what is merely out of range.
+    static const QRegularExpression decimal(R"(^[+-]?(\d+(\.\d*)?|\.\d+)([eE][+-]?\d+)?$)");
+    return text.contains(decimal) ? text.toDouble() : NAN;
 }
 
 QString numberText(double number)

@@ -6,6 +6,8 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
+
 namespace platform {
 namespace {
 
@@ -21,6 +23,12 @@ void write(QXmlStreamWriter &writer, const XmlElement &element)
     for (const XmlElement &child : element.children)
         write(writer, child);
     writer.writeEndElement();
+}
+
+// In XML's narrow sense, in which a no-break space is text.
+bool isWhiteSpace(const QString &text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() <= u' '; });
 }
 
 // Reads from the start tag that the reader stands on to its end tag.
@@ -39,7 +47,7 @@ XmlElement readElement(QXmlStreamReader &reader, int depth)
             run += reader.text();
             continue;
         }
-        if (!QStringView(run).trimmed().isEmpty())
+        if (!isWhiteSpace(run))
             element.text += run;
         run.clear();
 
