@@ -40,8 +40,9 @@ std::unique_ptr<Wanted> createByName(const QString &className)
 
 LogManager &LogManager::instance()
 {
-    static LogManager manager;
-    return manager;
+    // Never destroyed: what the model store holds may still log while the process ends.
+    static auto *const manager = new LogManager;
+    return *manager;
 }
 
 ILogger &LogManager::getLogger(const QString &name)
