@@ -50,4 +50,20 @@ QtObject {
 
     readonly property int fade: 140
     readonly property int busyTurn: 1100
+
+    readonly property color debugFrame: "#2C3650"
+    readonly property color debugOutline: "#6B7A9C"
+    readonly property color debugGround: "#090C14"
+    readonly property color debugRow: "#161C2C"
+    readonly property color debugBacking: "#FFD9D9"
+    readonly property color debugText: "#E8ECF5"
+    readonly property color debugTextQuiet: "#9AA6C0"
+    readonly property color debugSuccess: "#15803D"
+    readonly property color debugError: "#D92D20"
+    readonly property var debugLevels: ["#FFFFFF", "#9999FF", "#00FF00", "#FFFF00", "#FF0000", "#000000", "#999999"]
+    readonly property int debugTitleHeight: 28
+    readonly property int debugLineHeight: 15
+    readonly property int debugInputHeight: 18
+    readonly property int debugSliderHeight: 10
+    readonly property int debugLabelWidth: 56
 }

@@ -1,0 +1,14 @@
+import QtQuick
+import platform.ui
+
+Item {
+    DebugFrame {
+        objectName: "background"
+        title: "Files"
+    }
+
+    Rectangle {
+        objectName: "fill"
+        color: Theme.debugGround
+    }
+}

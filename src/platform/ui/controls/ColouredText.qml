@@ -1,0 +1,35 @@
+import QtQuick
+import platform.ui
+
+// Lines in colours for a dark ground. A line that is dark itself gets a light backing.
+ListView {
+    property int horizontalAlignment: Text.AlignLeft
+
+    clip: true
+    boundsBehavior: Flickable.StopAtBounds
+    pixelAligned: true
+    currentIndex: -1
+    cacheBuffer: 0
+
+    delegate: Label {
+        id: line
+
+        required property var modelData
+
+        width: ListView.view.width
+        leftPadding: Theme.gapTiny
+        rightPadding: Theme.gapTiny
+        horizontalAlignment: ListView.view.horizontalAlignment
+        size: Theme.typeNote
+        color: modelData.dark ? Theme.text : Theme.debugText
+        textFormat: Text.StyledText
+        text: modelData.styledText
+
+        Rectangle {
+            anchors.fill: parent
+            z: -1
+            visible: line.modelData.dark
+            color: Theme.debugBacking
+        }
+    }
+}
