@@ -1,0 +1,85 @@
+#include "support/Stage.h"
+
+#include "support/Testing.h"
+
+#include <QTest>
+#include <QTextDocumentFragment>
+
+namespace support {
+namespace {
+
+QRectF boundsInWindow(const QQuickItem &item)
+{
+    return item.mapRectToScene(item.boundingRect());
+}
+
+void collectTexts(const QQuickItem &item, const QRectF &sight, std::multimap<qreal, QString> &texts)
+{
+    if (item.inherits("QQuickText") && item.isVisible() && sight.intersects(boundsInWindow(item))) {
+        const QString text = item.property("text").toString();
+        const bool plain = item.property("textFormat").toInt() == Qt::PlainText;
+        texts.emplace(boundsInWindow(item).y(), plain ? text : QTextDocumentFragment::fromHtml(text).toPlainText());
+    }
+    for (const QQuickItem *child : item.childItems())
+        collectTexts(*child, sight, texts);
+}
+
+} // namespace
+
+Stage::Stage(QSize size)
+{
+    m_layer->setParentItem(window.contentItem());
+    window.resize(size);
+    window.show();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+}
+
+QPoint Stage::centreOf(const QQuickItem &item)
+{
+    return boundsInWindow(item).center().toPoint();
+}
+
+void Stage::click(QPoint at)
+{
+    QTest::mouseClick(&window, Qt::LeftButton, {}, at);
+}
+
+void Stage::drag(QPoint from, QPoint by)
+{
+    constexpr int STEPS = 8;
+    QTest::mousePress(&window, Qt::LeftButton, {}, from);
+    for (int step = 1; step <= STEPS; ++step)
+        QTest::mouseMove(&window, from + by * step / STEPS);
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, from + by);
+}
+
+void Stage::turnWheel(QPoint at, int notchesUp)
+{
+    QWheelEvent wheel(at, window.mapToGlobal(at), {}, {0, notchesUp * QWheelEvent::DefaultDeltasPerStep}, {}, {},
+                      Qt::NoScrollPhase, false);
+    wheel.setTimestamp(QTest::lastMouseTimestamp += 1000);
+    QCoreApplication::sendEvent(&window, &wheel);
+}
+
+void Stage::type(const QString &text)
+{
+    for (const QChar letter : text) {
+        if (letter == '\n')
+            QTest::keyClick(&window, Qt::Key_Return);
+        else
+            QTest::keyClick(&window, letter.toLatin1());
+    }
+}
+
+QStringList Stage::textsIn(const QQuickItem &item)
+{
+    window.grabWindow(); // finishes every layout that is pending
+    std::multimap<qreal, QString> byHeight;
+    collectTexts(item, boundsInWindow(item), byHeight);
+    QStringList texts;
+    for (const auto &[y, text] : byHeight)
+        texts += text;
+    return texts;
+}
+
+} // namespace support

@@ -1,0 +1,36 @@
+// A window with one layer for views, worked with real pointer and key input.
+#pragma once
+
+#include "platform/ui/Window.h"
+
+namespace support {
+
+class Stage {
+public:
+    explicit Stage(QSize size = {1024, 768});
+
+    template <class Kind>
+    Kind &add(int width, int height)
+    {
+        Kind &view = m_layer->addChild(platform::create<Kind>());
+        view.resize(width, height);
+        return view;
+    }
+
+    static QPoint centreOf(const QQuickItem &item);
+
+    void click(QPoint at);
+    void drag(QPoint from, QPoint by);
+    void turnWheel(QPoint at, int notchesUp);
+    void type(const QString &text);
+
+    // The texts that are in sight inside the item, from the top down.
+    QStringList textsIn(const QQuickItem &item);
+
+    platform::ui::Window window;
+
+private:
+    std::unique_ptr<platform::ui::View> m_layer = platform::create<platform::ui::View>();
+};
+
+} // namespace support
