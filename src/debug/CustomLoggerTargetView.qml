@@ -49,7 +49,7 @@ Item {
 
         objectName: "sliderLabel"
         width: Theme.debugLabelWidth
-        height: Theme.debugLineHeight
+        height: Theme.debugLabelHeight
         horizontalAlignment: Text.AlignHCenter
         interactive: false
     }

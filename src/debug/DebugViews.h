@@ -10,7 +10,10 @@ namespace debug {
 
 class CustomCommandLineView : public zentrel::commandline::CommandLine {
 public:
-    explicit CustomCommandLineView(platform::Creation creation) : CommandLine(creation) { setPosition({20, 32}); }
+    explicit CustomCommandLineView(platform::Creation creation) : CommandLine(creation)
+    {
+        setPosition({20, 32});
+    }
 };
 
 class CustomLoggerTargetView : public zentrel::logging::LoggerTarget {

@@ -18,7 +18,8 @@ void collectTexts(const QQuickItem &item, const QRectF &sight, std::multimap<qre
     if (item.inherits("QQuickText") && item.isVisible() && sight.intersects(boundsInWindow(item))) {
         const QString text = item.property("text").toString();
         const bool plain = item.property("textFormat").toInt() == Qt::PlainText;
-        texts.emplace(boundsInWindow(item).y(), plain ? text : QTextDocumentFragment::fromHtml(text).toPlainText());
+        texts.emplace(boundsInWindow(item).y(),
+                      plain ? text : QTextDocumentFragment::fromHtml(text).toPlainText());
     }
     for (const QQuickItem *child : item.childItems())
         collectTexts(*child, sight, texts);
@@ -55,8 +56,8 @@ void Stage::drag(QPoint from, QPoint by)
 
 void Stage::turnWheel(QPoint at, int notchesUp)
 {
-    QWheelEvent wheel(at, window.mapToGlobal(at), {}, {0, notchesUp * QWheelEvent::DefaultDeltasPerStep}, {}, {},
-                      Qt::NoScrollPhase, false);
+    QWheelEvent wheel(at, window.mapToGlobal(at), {}, {0, notchesUp * QWheelEvent::DefaultDeltasPerStep}, {},
+                      {}, Qt::NoScrollPhase, false);
     wheel.setTimestamp(QTest::lastMouseTimestamp += 1000);
     QCoreApplication::sendEvent(&window, &wheel);
 }

@@ -28,9 +28,10 @@ void append(ColouredLine &line, const QString &text, const QColor &colour)
 // Markup of our own making for the layout, which would otherwise swallow blanks in a row.
 QString styledText(const ColouredLine &line)
 {
+    static const QRegularExpression extraBlank("(?<![^ ]) ");
     QString styled;
     for (const auto &[text, colour] : line) {
-        const QString escaped = text.toHtmlEscaped().replace("  ", "&nbsp; ");
+        const QString escaped = text.toHtmlEscaped().replace(extraBlank, "&nbsp;");
         styled += colour.isValid() ? "<font color=\"" + colour.name() + "\">" + escaped + "</font>" : escaped;
     }
     return styled;
@@ -38,7 +39,8 @@ QString styledText(const ColouredLine &line)
 
 bool isDark(const ColouredLine &line)
 {
-    const auto first = std::ranges::find_if(line, [](const ColouredRun &run) { return run.colour.isValid(); });
+    const auto first =
+        std::ranges::find_if(line, [](const ColouredRun &run) { return run.colour.isValid(); });
     return first != line.end() && qGray(first->colour.rgb()) < DARKEST_LEGIBLE;
 }
 
@@ -71,7 +73,8 @@ std::vector<ColouredLine> readColouredLines(const QString &markup)
             lines.emplace_back();
             break;
         case Escape:
-            append(lines.back(), QTextDocumentFragment::fromHtml(token.captured()).toPlainText(), colours.last());
+            append(lines.back(), QTextDocumentFragment::fromHtml(token.captured()).toPlainText(),
+                   colours.last());
             break;
         }
     }

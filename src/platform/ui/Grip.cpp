@@ -5,7 +5,8 @@ namespace {
 
 QPointF nearestIn(const QRectF &bounds, const QPointF &point)
 {
-    return {qBound(bounds.left(), point.x(), bounds.right()), qBound(bounds.top(), point.y(), bounds.bottom())};
+    return {qBound(bounds.left(), point.x(), bounds.right()),
+            qBound(bounds.top(), point.y(), bounds.bottom())};
 }
 
 } // namespace

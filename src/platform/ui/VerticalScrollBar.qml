@@ -11,7 +11,10 @@ T.ScrollBar {
     minimumSize: 0.1
     hoverEnabled: false
     visible: size > 0 && size < 1
-    onTargetChanged: target.T.ScrollBar.vertical = bar
+    onTargetChanged: {
+        if (target)
+            target.T.ScrollBar.vertical = bar
+    }
 
     contentItem: Rectangle {
         radius: width / 2

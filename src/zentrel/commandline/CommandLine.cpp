@@ -62,7 +62,8 @@ void CommandLine::parseInput()
     const QStringList words = input.text().split(' ');
     input.setText({});
 
-    const CommandPtr command = lastCommand([&](const CommandPtr &known) { return known->type() == words[0]; });
+    const CommandPtr command =
+        lastCommand([&](const CommandPtr &known) { return known->type() == words[0]; });
     if (!command)
         throw Error("CommandLine.parseInput() - Unrecognised command");
     if (const CommandEventPtr event = command->parseCommand(words))

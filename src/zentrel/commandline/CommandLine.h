@@ -62,7 +62,8 @@ protected:
 private:
     using CommandPtr = std::shared_ptr<CommandLineCommand>;
 
-    static platform::Error refusal(const QString &operation, const std::type_info &type, const QString &reason);
+    static platform::Error refusal(const QString &operation, const std::type_info &type,
+                                   const QString &reason);
 
     CommandPtr lastCommand(const std::function<bool(const CommandPtr &)> &test) const;
     void addedToWindowHandler();

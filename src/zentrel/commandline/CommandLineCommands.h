@@ -84,7 +84,8 @@ public:
 
 class CommandLineLanguageCommand : public CommandLineCommand {
 public:
-    CommandLineLanguageCommand() : CommandLineCommand("language", "[command=language] [value]", "language en") {}
+    CommandLineLanguageCommand() : CommandLineCommand("language", "[command=language] [value]", "language en")
+    {}
 
     CommandEventPtr parseCommand(const QStringList &words) const override;
 };

@@ -20,7 +20,8 @@ QString sketchOf(const QString &markup)
 TEST(ColouredTextTest, HonoursOnlyColoursEscapesAndLineBreaks)
 {
     const std::pair<QString, QString> cases[] = {
-        {"1<font color=\"#00FF00\">a<FONT COLOR='red'>b</FONT>c</font>d", "1{#00ff00 a}{#ff0000 b}{#00ff00 c}d"},
+        {"1<font color=\"#00FF00\">a<FONT COLOR='red'>b</FONT>c</font>d",
+         "1{#00ff00 a}{#ff0000 b}{#00ff00 c}d"},
         {"<font color=red>a\nb<br>c<br />\r\nd</font>", "{#ff0000 a}|{#ff0000 b}|{#ff0000 c}||{#ff0000 d}"},
         {"<font color=red>a<font size=\"90\">b</font><font color=nonsense>c</font></font>", "{#ff0000 abc}"},
         {"&lt;br&gt; &amp;lt; &#65;&#x42;&euro; &unknown; a&b", "<br> &lt; AB€ &unknown; a&b"},

@@ -50,7 +50,8 @@ protected:
 TEST_F(CommandLineTest, TurnsEachLineIntoOneEventAndClearsTheInput)
 {
     const QString unknown = "log|warn|CommandLine.parseInput() - Unrecognised command";
-    const QString malformed = "log|warn|CommandLineAssignCommand.parseCommand() - Command not formatted correctly";
+    const QString malformed =
+        "log|warn|CommandLineAssignCommand.parseCommand() - Command not formatted correctly";
     const std::pair<QString, QString> cases[] = {{"", ""},
                                                  {"help me", "help"},
                                                  {"HELP", unknown},
@@ -101,9 +102,10 @@ TEST_F(CommandLineTest, GivesALineToTheLastCommandOfItsType)
 
     EXPECT_TRUE(console.unregisterCommand<CommandLineHelpCommand>());
     EXPECT_EQ(answerTo("help"), "help");
-    EXPECT_EQ(failureOf([&] { console.unregisterCommand<SilentHelpCommand>(); }),
-              "CommandLine.unregisterCommand() - zentrel.commandline::SilentHelpCommand is not registered as a "
-              "command");
+    EXPECT_EQ(
+        failureOf([&] { console.unregisterCommand<SilentHelpCommand>(); }),
+        "CommandLine.unregisterCommand() - zentrel.commandline::SilentHelpCommand is not registered as a "
+        "command");
     EXPECT_EQ(failureOf([&] { console.registerCommand<QString>(); }),
               "CommandLine.registerCommand() - QString is not of type CommandLineCommand");
 }

@@ -23,10 +23,11 @@ protected:
         QStringList found;
         const auto note = [&] {
             const auto &row = dynamic_cast<FileDataScreenItem &>(screen.getItemByIndex(found.size()));
-            found += row.url.text() + "|" + row.language.text() + "|" + (row.iconSuccess.isVisible() ? "ok" : "")
-                     + (row.iconError.isVisible() ? "error" : "");
+            found += row.url.text() + "|" + row.language.text() + "|"
+                     + (row.iconSuccess.isVisible() ? "ok" : "") + (row.iconError.isVisible() ? "error" : "");
         };
-        while (failureOf(note) == "no failure") {}
+        while (failureOf(note) == "no failure") {
+        }
         return found;
     }
 
@@ -48,7 +49,8 @@ TEST_F(FileDataScreenTest, ListsEachRecordOfEveryManagerOnce)
     later->queueFile("queued.xml", FileManagerFileType::XML);
     load(*later, "no%20{{LANGUAGE}}.xml", "de", platform::UrlVariables{{{"a", "1 2"}, {"b", "3"}}});
 
-    EXPECT_EQ(rows(), QStringList({"library/config.xml|–|ok", "queued.xml|–|ok", "no de.xml?a=1%202&b=3|de|error"}));
+    EXPECT_EQ(rows(),
+              QStringList({"library/config.xml|–|ok", "queued.xml|–|ok", "no de.xml?a=1%202&b=3|de|error"}));
     auto &last = dynamic_cast<FileDataScreenItem &>(screen.getItemByIndex(2));
     EXPECT_EQ(last.urlTemplate.text(), "no%20{{LANGUAGE}}.xml");
     EXPECT_EQ(last.background.item().width(), 690);

@@ -85,8 +85,8 @@ TEST_F(LoggerTargetTest, ShowsOtherMarkupAsTextAndLoadsNothing)
     target.activate();
     logger.info(picture + "<!--");
     logger.info(picture.toHtmlEscaped());
-    logger.info("a  b<br>c");
-    EXPECT_EQ(lines(), QStringList({"0 " + picture + "<!--", "1 " + picture, "2 a  b", "c"}));
+    logger.info("a   b<br>c");
+    EXPECT_EQ(lines(), QStringList({"0 " + picture + "<!--", "1 " + picture, "2 a   b", "c"}));
 
     const auto later = platform::Loader::start({server.url() + "later"});
     ASSERT_TRUE(waitUntil([&] { return later->httpStatus() != 0; }));
@@ -138,8 +138,13 @@ TEST_F(LoggerTargetTest, FollowsTheLastLineAndScrollsByBarDragAndWheel)
 
     const QPoint text = Stage::centreOf(target.content.item());
     const std::function<void()> waysUp[] = {
-        [&] { stage.drag(target.mapToScene({685, 455}).toPoint(), {0, -200}); },
-        [&] { stage.turnWheel(text, 3); }, [&] { stage.drag(text, {0, 200}); }};
+        [&] {
+            stage.drag(target.mapToScene({685, 455}).toPoint(), {0, -200});
+        },
+        [&] { stage.turnWheel(text, 3); },
+        [&] {
+            stage.drag(text, {0, 200});
+        }};
     for (const auto &scrollUp : waysUp) {
         const QString last = lines().last();
         scrollUp();

@@ -29,6 +29,8 @@ ListView {
             anchors.fill: parent
             z: -1
             visible: line.modelData.dark
+            // Rounded, or the software renderer leaves traces of what moves along behind it.
+            radius: Theme.markWidth
             color: Theme.debugBacking
         }
     }

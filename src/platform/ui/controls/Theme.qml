@@ -62,7 +62,7 @@ QtObject {
     readonly property color debugError: "#D92D20"
     readonly property var debugLevels: ["#FFFFFF", "#9999FF", "#00FF00", "#FFFF00", "#FF0000", "#000000", "#999999"]
     readonly property int debugTitleHeight: 28
-    readonly property int debugLineHeight: 15
+    readonly property int debugLabelHeight: 13
     readonly property int debugInputHeight: 18
     readonly property int debugSliderHeight: 10
     readonly property int debugLabelWidth: 56

@@ -58,7 +58,8 @@ protected:
 
     // Null leaves the element without a row.
     virtual std::unique_ptr<DataViewerItemBase> newItem();
-    virtual void initItem(DataViewerItemBase *item, int index, const std::any &value, const std::any &key = {});
+    virtual void initItem(DataViewerItemBase *item, int index, const std::any &value,
+                          const std::any &key = {});
 
 private:
     void createItems();
