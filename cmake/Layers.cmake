@@ -56,6 +56,9 @@ function(add_layouts target folder)
         QML_FILES ${layouts}
         NO_PLUGIN
         NO_GENERATE_QMLTYPES)
+    # The module has no C++ types, but qmllint insists on their list.
+    file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/layouts/${folder}/${target}.qmltypes"
+        CONTENT "import QtQuick.tooling 1.2\nModule {}\n")
 endfunction()
 
 # Qt links compiled layouts against its private headers, which plain byte code has no use for.

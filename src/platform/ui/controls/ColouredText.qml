@@ -1,8 +1,11 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import platform.ui
 
 // Lines in colours for a dark ground. A line that is dark itself gets a light backing.
 ListView {
+    id: lines
+
     property int horizontalAlignment: Text.AlignLeft
 
     clip: true
@@ -16,10 +19,10 @@ ListView {
 
         required property var modelData
 
-        width: ListView.view.width
+        width: lines.width
         leftPadding: Theme.gapTiny
         rightPadding: Theme.gapTiny
-        horizontalAlignment: ListView.view.horizontalAlignment
+        horizontalAlignment: lines.horizontalAlignment
         size: Theme.typeNote
         color: modelData.dark ? Theme.text : Theme.debugText
         textFormat: Text.StyledText

@@ -5,5 +5,6 @@ Image {
     property string name
 
     source: name ? "qrc:/assets/ui/" + name + ".svg" : ""
-    sourceSize: Qt.size(width, height)
+    sourceSize.width: width
+    sourceSize.height: height
 }
