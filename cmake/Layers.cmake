@@ -15,6 +15,11 @@ function(add_layer name)
     foreach(lower IN LISTS layer_ABOVE)
         get_target_property(folders ${lower} VISIBLE_FOLDERS)
         list(APPEND allowed ${folders})
+        # A lower layer may live in a subfolder of this one.
+        foreach(folder IN LISTS folders)
+            file(GLOB_RECURSE theirs "${folder}/*")
+            list(REMOVE_ITEM sources ${theirs})
+        endforeach()
     endforeach()
     list(REMOVE_DUPLICATES allowed)
 

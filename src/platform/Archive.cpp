@@ -95,28 +95,39 @@ ArchiveReader::Entry ArchiveReader::entry(qint64 index) const
 
 void ArchiveReader::extract(qint64 index, const QString &path) const
 {
+    writeFileInPieces(path, piecesOf(index));
+}
+
+void ArchiveReader::verify(qint64 index) const
+{
+    const auto nextPiece = piecesOf(index);
+    while (!nextPiece().isEmpty())
+        continue;
+}
+
+std::function<QByteArray()> ArchiveReader::piecesOf(qint64 index) const
+{
     const Entry declared = entry(index);
-    const auto failure = [&](const QString &reason) {
-        return ArchiveError("Cannot unpack " + declared.name + ": " + reason);
+    const auto failure = [name = declared.name](const QString &reason) {
+        return ArchiveError("Cannot unpack " + name + ": " + reason);
     };
-    const std::unique_ptr<zip_file_t, int (*)(zip_file_t *)> file(zip_fopen_index(m_archive.get(), index, 0),
-                                                                  zip_fclose);
-    if (!file)
+    zip_file_t *opened = zip_fopen_index(m_archive.get(), index, 0);
+    if (!opened)
         throw failure(zip_strerror(m_archive.get()));
+    const std::shared_ptr<zip_file_t> file(opened, zip_fclose);
 
     // libzip inflates past the declared size, and tests the checksum only in the read that finds the end.
-    quint64 unpacked = 0;
-    writeFileInPieces(path, [&] {
+    return [file, failure, size = declared.size, unpacked = quint64(0)]() mutable {
         QByteArray piece(PIECE_SIZE, Qt::Uninitialized);
         const qint64 count = zip_fread(file.get(), piece.data(), piece.size());
         if (count < 0)
             throw failure(zip_file_strerror(file.get()));
         unpacked += count;
-        if (unpacked > declared.size || (count == 0 && unpacked < declared.size))
+        if (unpacked > size || (count == 0 && unpacked < size))
             throw failure("Its size is not the declared one");
         piece.truncate(count);
         return piece;
-    });
+    };
 }
 
 } // namespace platform

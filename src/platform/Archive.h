@@ -45,8 +45,13 @@ public:
     // Streams the entry into a plain file, also when it is a link, whole or not at all. A wrong checksum
     // or size is an ArchiveError; a failed write is a plain Error.
     void extract(qint64 index, const QString &path) const;
+    // The same checks, and nothing is written.
+    void verify(qint64 index) const;
 
 private:
+    // Gives the entry piece by piece, then an empty piece.
+    std::function<QByteArray()> piecesOf(qint64 index) const;
+
     QByteArray m_data; // libzip reads from it for as long as the archive is open
     std::unique_ptr<zip, void (*)(zip *)> m_archive;
 };

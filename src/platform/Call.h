@@ -21,6 +21,16 @@ public:
     static constexpr EventType<ResultEvent<Result>> RESULT{u"result"};
     static constexpr EventType<FaultEvent> FAULT{u"fault"};
 
+    // For a caller that outlives the call. Any other listens to RESULT and FAULT and holds the handles.
+    void then(std::function<void(const Result &)> onResult, std::function<void(const QString &)> onFault = {})
+    {
+        addEventListener(RESULT, [onResult](const ResultEvent<Result> &end) {
+            onResult(end.result);
+        }).detach();
+        if (onFault)
+            addEventListener(FAULT, [onFault](const FaultEvent &fault) { onFault(fault.text); }).detach();
+    }
+
     void succeed(Result result) const
     {
         dispatchEvent(ResultEvent<Result>{Event(RESULT), std::move(result)});
@@ -28,11 +38,13 @@ public:
     void fail(const QString &text) const { dispatchEvent(FaultEvent{Event(FAULT), text}); }
 };
 
+template <class Result>
+using CallPtr = std::shared_ptr<Call<Result>>;
+
 // Loads a file and decodes it. A failed load, or an Error from the decoder, is a fault whose text
 // names the address. The call runs to its end whether or not anyone holds the token.
 template <class Result>
-std::shared_ptr<Call<Result>> loadAndDecode(const QString &url,
-                                            std::function<Result(const QByteArray &)> decode)
+CallPtr<Result> loadAndDecode(const QString &url, std::function<Result(const QByteArray &)> decode)
 {
     auto call = std::make_shared<Call<Result>>();
     const auto loader = Loader::start({url});

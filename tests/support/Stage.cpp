@@ -27,7 +27,7 @@ void collectTexts(const QQuickItem &item, const QRectF &sight, std::multimap<qre
 
 } // namespace
 
-Stage::Stage(QSize size)
+Stage::Stage(QSize size, platform::HostRecord host) : window(std::move(host))
 {
     m_layer->setParentItem(window.contentItem());
     window.resize(size);

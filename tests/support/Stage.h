@@ -7,7 +7,7 @@ namespace support {
 
 class Stage {
 public:
-    explicit Stage(QSize size = {1024, 768});
+    explicit Stage(QSize size = {1024, 768}, platform::HostRecord host = {});
 
     template <class Kind>
     Kind &add(int width, int height)

@@ -10,9 +10,13 @@ int main(int argc, char **argv)
 {
     testing::InitGoogleMock(&argc, argv);
 
-    const QTemporaryDir home;
-    qputenv("XDG_DATA_HOME", qPrintable(home.filePath("data")));
-    qputenv("XDG_RUNTIME_DIR", qPrintable(home.path()));
+    // A test may start itself again as an earlier run of the app, which then shares its storage.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    std::optional<QTemporaryDir> home;
+    if (!qEnvironmentVariableIsSet("TAVISK_TEST_HOME"))
+        qputenv("TAVISK_TEST_HOME", qPrintable(home.emplace().path()));
+    qputenv("XDG_DATA_HOME", qgetenv("TAVISK_TEST_HOME") + "/data");
+    qputenv("XDG_RUNTIME_DIR", qgetenv("TAVISK_TEST_HOME"));
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &message) {

@@ -44,6 +44,12 @@ void Label::setText(const QString &text)
     item().setProperty("text", text);
 }
 
+void Label::setText(const QString &text, bool bold)
+{
+    item().setProperty("strong", bold);
+    setText(text);
+}
+
 QColor Label::colour() const
 {
     return item().property("color").value<QColor>();
@@ -52,11 +58,6 @@ QColor Label::colour() const
 void Label::setColour(const QColor &colour)
 {
     item().setProperty("color", colour);
-}
-
-void Label::setBold(bool bold)
-{
-    item().setProperty("strong", bold);
 }
 
 Button::Button(const View &view, const char *name) : Control(view, name)
@@ -146,11 +147,6 @@ void List::setSelectedIndex(int index)
 void Scroller::scrollToTop()
 {
     item().setProperty("contentY", 0);
-}
-
-void Group::removeAllElements()
-{
-    qDeleteAll(item().childItems());
 }
 
 } // namespace platform::ui

@@ -49,9 +49,9 @@ public:
 
     QString text() const;
     void setText(const QString &text);
+    void setText(const QString &text, bool bold);
     QColor colour() const;
     void setColour(const QColor &colour);
-    void setBold(bool bold);
 };
 
 class Button : public Control {
@@ -134,8 +134,6 @@ public:
         element->setParentItem(&item());
         return *element.release();
     }
-
-    void removeAllElements();
 };
 
 } // namespace platform::ui

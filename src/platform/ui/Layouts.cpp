@@ -39,13 +39,15 @@ QQmlComponent *componentFor(const QString &className)
 
 } // namespace
 
-std::unique_ptr<QQuickItem> createLayout(const QString &className, QQuickItem &view, const QVariantMap &initialProperties)
+std::unique_ptr<QQuickItem> createLayout(const QString &className, QQuickItem &view,
+                                         const QVariantMap &initialProperties)
 {
     QQmlComponent *component = componentFor(className);
     if (!component)
         return nullptr;
 
-    std::unique_ptr<QQuickItem> layout(qobject_cast<QQuickItem *>(component->beginCreate(engine().rootContext())));
+    std::unique_ptr<QQuickItem> layout(
+        qobject_cast<QQuickItem *>(component->beginCreate(engine().rootContext())));
     if (!layout)
         throw Error("The layout of " + className + " cannot be made: " + component->errorString());
     layout->setParentItem(&view);

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QLoggingCategory>
 #include <QQmlEngine>
 #include <QQuickImageProvider>
 
@@ -40,6 +41,8 @@ public:
 
 void providePictures(QQmlEngine &engine)
 {
+    // A broken picture is an expected case, and no matter for standard error.
+    QLoggingCategory::setFilterRules("qt.svg*=false\nqt.gui.imageio*=false");
     engine.addImageProvider("picture", std::make_unique<PictureProvider>().release());
 }
 

@@ -117,6 +117,12 @@ void Component::setCurrentState(const QString &state)
     dispatchEvent(STATE_CHANGE);
 }
 
+void Component::followState(Component &leader)
+{
+    setCurrentState(leader.currentState());
+    listen(leader, STATE_CHANGE, [this, &leader] { setCurrentState(leader.currentState()); });
+}
+
 void Component::setStyle(const QString &name, const QVariant &value)
 {
     m_styles[name] = value;

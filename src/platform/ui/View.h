@@ -72,6 +72,8 @@ public:
 
     const QString &currentState() const { return m_currentState; }
     void setCurrentState(const QString &state);
+    // Takes the other's state, now and at each change.
+    void followState(Component &leader);
 
     // A style reaches the layout as its property of the same name.
     QVariant getStyle(const QString &name) const { return m_styles.value(name); }

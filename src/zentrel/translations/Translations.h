@@ -29,7 +29,8 @@ public:
     void setContext(const QString &language) override;
 
     QString getTranslation(const QString &id) const override;
-    void populateLanguage(const xmla::translations::XMLATranslations &file, const QString &language = {}) override;
+    void populateLanguage(const xmla::translations::XMLATranslations &file,
+                          const QString &language = {}) override;
     void addTranslation(const QString &id, const QString &text, const QString &language = {}) override;
 };
 

@@ -81,8 +81,10 @@ QString XMLAdapter::getChildAttributeValueByAttributeValue(const QString &attrib
     return XMLAdapter(getChildByAttributeValue(attribute, value)).getAttributeValue(wanted);
 }
 
-QString XMLAdapter::getChildAttributeValueByNameAndAttributeValue(const QString &name, const QString &attribute,
-                                                                  const QString &value, const QString &wanted) const
+QString XMLAdapter::getChildAttributeValueByNameAndAttributeValue(const QString &name,
+                                                                  const QString &attribute,
+                                                                  const QString &value,
+                                                                  const QString &wanted) const
 {
     return XMLAdapter(getChildByNameAndAttributeValue(name, attribute, value)).getAttributeValue(wanted);
 }

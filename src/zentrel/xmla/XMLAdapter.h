@@ -45,7 +45,8 @@ protected:
     Adapter child(const QString &name, const QString &attribute, const QString &value) const
     {
         const bool byName = attribute.isEmpty() || value.isEmpty();
-        return Adapter(byName ? getChildByName(name) : getChildByNameAndAttributeValue(name, attribute, value));
+        return Adapter(byName ? getChildByName(name)
+                              : getChildByNameAndAttributeValue(name, attribute, value));
     }
 
     template <class Adapter>

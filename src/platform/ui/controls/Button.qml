@@ -21,6 +21,7 @@ Tappable {
     Label {
         id: label
 
+        text: button.text
         anchors.centerIn: parent
         width: parent.width - 2 * Theme.gapSmall
         horizontalAlignment: Text.AlignHCenter

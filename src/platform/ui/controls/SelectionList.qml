@@ -2,19 +2,22 @@ import QtQuick
 import QtQuick.Templates as T
 import platform.ui
 
-// A list of texts of which one is selected.
-ListView {
+// A list of texts of which one is selected, in as many columns as there is room for.
+GridView {
     id: list
 
     function showSelection() {
-        positionViewAtIndex(currentIndex, ListView.Center)
+        positionViewAtIndex(currentIndex, GridView.Center)
     }
 
     clip: true
+    cellWidth: Math.floor(width / Math.max(1, Math.floor(width / Theme.listColumnWidth)))
+    cellHeight: Theme.touchTarget
     boundsBehavior: Flickable.StopAtBounds
     highlightFollowsCurrentItem: false
     pixelAligned: true
     onHeightChanged: showSelection()
+    onCellWidthChanged: showSelection()
 
     T.ScrollBar.vertical: ScrollBar {}
 
@@ -23,12 +26,12 @@ ListView {
 
         required property int index
         required property string modelData
-        readonly property bool selected: ListView.isCurrentItem
+        readonly property bool selected: GridView.isCurrentItem
 
         objectName: "entry" + index
-        width: ListView.view.width - Theme.gapSmall
+        width: GridView.view.cellWidth - Theme.gapSmall
         radius: Theme.radiusSmall
-        onTapped: ListView.view.currentIndex = index
+        onTapped: GridView.view.currentIndex = index
 
         background: Rectangle {
             visible: entry.selected

@@ -15,11 +15,10 @@ QtObject {
     readonly property color textQuiet: "#5A6782"
     readonly property color textOnBrand: "#FFFFFF"
     readonly property color disabled: "#DDE3EE"
+    readonly property color warningGround: "#FFE9A8"
     readonly property color pressedVeil: "#1A002884"
     readonly property color scrim: "#80101830"
-    readonly property color cyan: "#00A3E0"
-    readonly property color magenta: "#E5007E"
-    readonly property color yellow: "#FFC800"
+    readonly property color accent: "#00A3E0"
     readonly property real disabledOpacity: 0.5
 
     readonly property int gapTiny: 4
@@ -35,6 +34,8 @@ QtObject {
     readonly property int iconSize: 24
     readonly property int touchTarget: 48
     readonly property int dialogWidth: 420
+    readonly property int listColumnWidth: 260
+    readonly property int contentWidth: 1040
     // A press that has travelled further than this is a drag.
     readonly property int tapTolerance: 24
 

@@ -79,16 +79,16 @@ void AdvancedController::hideView()
 Tween &AdvancedController::tweenViewIn(double seconds, const TweenVars &vars)
 {
     Tween &tween = Tween::from(*view(), seconds, vars);
-    m_tweenEnd =
-        tween.addEventListener(Tween::COMPLETE, [this](const TweenEvent &end) { tweenIn_completeHandler(end); });
+    m_tweenEnd = tween.addEventListener(Tween::COMPLETE,
+                                        [this](const TweenEvent &end) { tweenIn_completeHandler(end); });
     return tween;
 }
 
 Tween &AdvancedController::tweenViewOut(double seconds, const TweenVars &vars)
 {
     Tween &tween = Tween::to(*view(), seconds, vars);
-    m_tweenEnd =
-        tween.addEventListener(Tween::COMPLETE, [this](const TweenEvent &end) { tweenOut_completeHandler(end); });
+    m_tweenEnd = tween.addEventListener(Tween::COMPLETE,
+                                        [this](const TweenEvent &end) { tweenOut_completeHandler(end); });
     return tween;
 }
 
@@ -103,8 +103,8 @@ void AdvancedController::removeFromParentView(QQuickItem &item)
         m_parent->view()->removeChild(item);
 }
 
-ControllerPtr AdvancedController::createChildComponent(const QString &baseName, double x, double y, double width,
-                                                       double height, XMLAdapterPtr adapter,
+ControllerPtr AdvancedController::createChildComponent(const QString &baseName, double x, double y,
+                                                       double width, double height, XMLAdapterPtr adapter,
                                                        const QString &viewSuffix)
 {
     ControllerPtr child = ClassRegistry::instantiate<IAdvancedController>(baseName + "Controller");

@@ -45,7 +45,9 @@ public:
     virtual void setTweenOutDuration(double seconds) = 0;
 };
 
-class AdvancedController : public ControllerBase, public IAdvancedController, public platform::EventDispatcher {
+class AdvancedController : public ControllerBase,
+                           public IAdvancedController,
+                           public platform::EventDispatcher {
 public:
     using ControllerBase::ControllerBase;
 

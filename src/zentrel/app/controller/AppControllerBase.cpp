@@ -26,7 +26,8 @@ void AppControllerBase::start(View &container, std::shared_ptr<IAppFactory> fact
     addChildToView(container, *view());
     Window *stage = container.stage();
     if (!stage) {
-        const QString message = "The container.stage value has not been initalised. Unable to add stage related code";
+        const QString message =
+            "The container.stage value has not been initalised. Unable to add stage related code";
         logger().error(tagged(message));
         throw Error(message);
     }
@@ -175,7 +176,8 @@ void AppControllerBase::showStartUpFailure()
 {
     hideBusyAnimationView();
     auto &notice = view()->addChild(platform::create<platform::ui::Notice>());
-    notice.noticeText.setText(appData().appName() + " cannot start, because this file could not be loaded:\n\n"
+    notice.noticeText.setText(appData().appName()
+                              + " cannot start, because this file could not be loaded:\n\n"
                               + appData().failedStartUpFile());
     orderChildren();
 }

@@ -19,7 +19,8 @@ void AppDataFunctionsControllerBase::removeEventHandlers()
     m_appDataChanges.cancel();
 }
 
-void AppDataFunctionsControllerBase::appData_modelPropertyChangedEventHandler(const ModelPropertyChangedEvent &event)
+void AppDataFunctionsControllerBase::appData_modelPropertyChangedEventHandler(
+    const ModelPropertyChangedEvent &event)
 {
     if (event.property == AppDataConstants::PROP_FLAGS) {
         processFlags(event.oldValue.toUInt(), event.newValue.toUInt());

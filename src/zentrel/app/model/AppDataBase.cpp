@@ -23,7 +23,8 @@ void AppDataBase::init()
 
     const auto tables = newDataSet();
     configureDataSet(tables.get());
-    appInternalData().init(std::static_pointer_cast<AppDataBase>(shared_from_this()), tables, newSharedObjectManager());
+    appInternalData().init(std::static_pointer_cast<AppDataBase>(shared_from_this()), tables,
+                           newSharedObjectManager());
     createFileProcessors();
 
     listen(appInternalData(), FileManagerEvent::FILE_COMPLETE,
@@ -118,12 +119,16 @@ AppProperties AppDataBase::properties()
     return all;
 }
 
-void AppDataBase::loadFile(const QString &urlTemplate, const QString &category, const filemanager::AdapterPtr &adapter, const QString &language, const filemanager::FileParams &params)
+void AppDataBase::loadFile(const QString &urlTemplate, const QString &category,
+                           const filemanager::AdapterPtr &adapter, const QString &language,
+                           const filemanager::FileParams &params)
 {
     appInternalData().loadFile(urlTemplate, category, adapter, language, params);
 }
 
-void AppDataBase::loadFileByPathKey(const QString &key, const QString &category, const filemanager::AdapterPtr &adapter, const QString &language, const filemanager::FileParams &params)
+void AppDataBase::loadFileByPathKey(const QString &key, const QString &category,
+                                    const filemanager::AdapterPtr &adapter, const QString &language,
+                                    const filemanager::FileParams &params)
 {
     appInternalData().loadFileByPathKey(key, category, adapter, language, params);
 }

@@ -57,10 +57,12 @@ class AppDataBase : public zentrel::model::Model, public IAppData {
 public:
     using Model::Model;
 
-    void loadFile(const QString &urlTemplate, const QString &category, const filemanager::AdapterPtr &adapter = {},
-                  const QString &language = {}, const filemanager::FileParams &params = {});
-    void loadFileByPathKey(const QString &key, const QString &category, const filemanager::AdapterPtr &adapter = {},
-                           const QString &language = {}, const filemanager::FileParams &params = {});
+    void loadFile(const QString &urlTemplate, const QString &category,
+                  const filemanager::AdapterPtr &adapter = {}, const QString &language = {},
+                  const filemanager::FileParams &params = {});
+    void loadFileByPathKey(const QString &key, const QString &category,
+                           const filemanager::AdapterPtr &adapter = {}, const QString &language = {},
+                           const filemanager::FileParams &params = {});
     filemanager::FilePtr getFilePropertiesByPathKey(const QString &key) const;
     // Null until the file has arrived.
     filemanager::AdapterPtr getFileAdapterByPathKey(const QString &key) const;

@@ -47,7 +47,8 @@ void AppInternalData::addFileProcessor(std::shared_ptr<IFileProcessor> processor
 void AppInternalData::setBuildDetails(int major, int minor, int build, int svnRevision, const QString &stamp)
 {
     const QString monthFirst = utils::ZtlDateUtil::reverseMonthAndDayValues(stamp.section(' ', 0, 0));
-    const QDateTime date = QDateTime::fromString(monthFirst + " " + stamp.section(' ', 1, 1), "MM/dd/yyyy h:mm");
+    const QDateTime date =
+        QDateTime::fromString(monthFirst + " " + stamp.section(' ', 1, 1), "MM/dd/yyyy h:mm");
     m_buildDetails = {major, minor, build, svnRevision, date};
 }
 
@@ -83,8 +84,9 @@ QString AppInternalData::chooseEnvironmentContext(const QString &asked) const
         return fallback;
     }
     if (!m_environment.contextRecognised(asked)) {
-        logger().warn(tagged("'" + asked + "' is not a recognised environment context. "
-                             + "Valid values are 'local', 'dev' and 'live'. Setting to default: " + fallback));
+        logger().warn(
+            tagged("'" + asked + "' is not a recognised environment context. "
+                   + "Valid values are 'local', 'dev' and 'live'. Setting to default: " + fallback));
         return fallback;
     }
     logger().debug(tagged("Setting environment context to '" + asked + "'"));
@@ -124,9 +126,9 @@ void AppInternalData::setPaths()
     m_paths.setPath(Constants::PATH_KEY_DIR_LIBRARY, dirLibrary);
     m_paths.setPath(Constants::PATH_KEY_CSS_STYLES,
                     dirLibrary + m_environment.getText(Constants::ENVIRONMENT_FILE_NAME_CSS_STYLES));
-    m_paths.setPath(Constants::PATH_KEY_XML_TRANSLATIONS,
-                    dirLibrary + translations + "/" + FileManager::LANGUAGE_TOKEN + "_"
-                        + m_environment.getText(translations));
+    m_paths.setPath(Constants::PATH_KEY_XML_TRANSLATIONS, dirLibrary + translations + "/"
+                                                              + FileManager::LANGUAGE_TOKEN + "_"
+                                                              + m_environment.getText(translations));
 }
 
 void AppInternalData::loadFile(const QString &urlTemplate, const QString &category,
@@ -138,7 +140,8 @@ void AppInternalData::loadFile(const QString &urlTemplate, const QString &catego
         if (std::holds_alternative<std::monostate>(params))
             params = platform::UrlVariables();
         if (auto *variables = std::get_if<platform::UrlVariables>(&params))
-            variables->set("autoVersion", QString("v%1.%2").arg(m_buildDetails.major).arg(m_buildDetails.minor));
+            variables->set("autoVersion",
+                           QString("v%1.%2").arg(m_buildDetails.major).arg(m_buildDetails.minor));
     }
     try {
         m_fileManager->loadFile(urlTemplate, category, adapter, language, params);

@@ -51,7 +51,8 @@ public:
     // The stamp reads like "24/11/2011 10:00".
     void setBuildDetails(int major, int minor, int build, int svnRevision, const QString &stamp);
 
-    void setReferences(std::shared_ptr<IAppFactory> appFactory, const platform::HostRecord &rootLoaderInfo) override;
+    void setReferences(std::shared_ptr<IAppFactory> appFactory,
+                       const platform::HostRecord &rootLoaderInfo) override;
     void updateApplicationDetails() override {}
     void readEmbeddedHostVariables() override;
     void updateModel() override;
@@ -61,10 +62,12 @@ public:
     void setEnvironment(const xmla::config::XMLAEnvironment &environment) override;
     void setPaths() override;
 
-    void loadFile(const QString &urlTemplate, const QString &category, const filemanager::AdapterPtr &adapter = {},
-                  const QString &language = {}, filemanager::FileParams params = {});
-    void loadFileByPathKey(const QString &key, const QString &category, const filemanager::AdapterPtr &adapter = {},
-                           const QString &language = {}, const filemanager::FileParams &params = {});
+    void loadFile(const QString &urlTemplate, const QString &category,
+                  const filemanager::AdapterPtr &adapter = {}, const QString &language = {},
+                  filemanager::FileParams params = {});
+    void loadFileByPathKey(const QString &key, const QString &category,
+                           const filemanager::AdapterPtr &adapter = {}, const QString &language = {},
+                           const filemanager::FileParams &params = {});
     // Fails for a key that was never linked.
     QString requirePath(const QString &key) const;
 

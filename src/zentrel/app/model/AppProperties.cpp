@@ -5,7 +5,8 @@
 
 namespace zentrel::app::model {
 
-void AppProperties::add(const QString &name, std::function<Value()> read, std::function<void(const QString &)> write)
+void AppProperties::add(const QString &name, std::function<Value()> read,
+                        std::function<void(const QString &)> write)
 {
     m_properties[name] = {std::move(read), std::move(write)};
 }

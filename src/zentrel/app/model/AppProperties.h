@@ -20,7 +20,8 @@ public:
     }
 
     template <class Owner, class Type, class Argument>
-    void add(const QString &name, Owner &owner, Type (Owner::*getter)() const, void (Owner::*setter)(Argument))
+    void add(const QString &name, Owner &owner, Type (Owner::*getter)() const,
+             void (Owner::*setter)(Argument))
     {
         add(name, owner, getter);
         m_properties[name].write = [&owner, setter](const QString &text) {

@@ -5,7 +5,8 @@
 
 namespace zentrel::app::model {
 
-void AppStartUp::setReferences(std::shared_ptr<IAppFactory> appFactory, const platform::HostRecord &rootLoaderInfo)
+void AppStartUp::setReferences(std::shared_ptr<IAppFactory> appFactory,
+                               const platform::HostRecord &rootLoaderInfo)
 {
     m_appData.appInternalData().setReferences(std::move(appFactory), rootLoaderInfo);
 }

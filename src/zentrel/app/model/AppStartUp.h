@@ -30,7 +30,8 @@ class AppStartUp : public IAppStartUp {
 public:
     explicit AppStartUp(AppDataBase &appData) : m_appData(appData) {}
 
-    void setReferences(std::shared_ptr<IAppFactory> appFactory, const platform::HostRecord &rootLoaderInfo) override;
+    void setReferences(std::shared_ptr<IAppFactory> appFactory,
+                       const platform::HostRecord &rootLoaderInfo) override;
     void updateApplicationDetails() override;
     void readEmbeddedHostVariables() override;
     void updateModel() override;

@@ -36,8 +36,10 @@ void FileManagerEventManager::processFileGroupCompleteEvent(const FileManagerEve
 {
     const int files = event.fileGroup->numFiles();
     const int failed = event.fileGroup->loadErrorCount();
-    logger().debug(tagged(
-        QString("File group loaded. Files: %1 Successful: %2 Failed: %3").arg(files).arg(files - failed).arg(failed)));
+    logger().debug(tagged(QString("File group loaded. Files: %1 Successful: %2 Failed: %3")
+                              .arg(files)
+                              .arg(files - failed)
+                              .arg(failed)));
 }
 
 // A step that fails is logged, and the next one still runs.
@@ -47,8 +49,8 @@ void FileManagerEventManager::run(IFileProcessorInternal &processor)
         try {
             work();
         } catch (const platform::Error &failure) {
-            logger().error(
-                tagged("Error with [class " + processor.linkedClass().name + "] " + name + ". " + failure.message()));
+            logger().error(tagged("Error with [class " + processor.linkedClass().name + "] " + name + ". "
+                                  + failure.message()));
         }
     };
     step("processing", [&] { processor.process(); });

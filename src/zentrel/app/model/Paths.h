@@ -16,7 +16,10 @@ public:
     static QString replaceProtocol(const QString &path, const QString &protocol);
 
     // Both give none for a key that was never linked.
-    std::optional<QString> getPath(const QString &key) const { return getPathReplaceProtocol(key, autoProtocol); }
+    std::optional<QString> getPath(const QString &key) const
+    {
+        return getPathReplaceProtocol(key, autoProtocol);
+    }
     std::optional<QString> getPathReplaceProtocol(const QString &key, const QString &protocol) const;
     void setPath(const QString &key, const QString &path, bool mapThroughEnvironment = true);
 

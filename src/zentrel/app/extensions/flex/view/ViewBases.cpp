@@ -33,7 +33,8 @@ void GroupViewBase::tellControllerWhenReady()
         linked->viewCreationComplete();
 }
 
-ViewNavigatorElementViewBase::ViewNavigatorElementViewBase(platform::Creation creation) : NavigatorPage(creation)
+ViewNavigatorElementViewBase::ViewNavigatorElementViewBase(platform::Creation creation)
+    : NavigatorPage(creation)
 {
     listen(*this, CREATION_COMPLETE, [this] { this_CreationCompleteHandler(); });
 }

@@ -1,0 +1,6 @@
+import QtQuick
+import platform.ui
+
+Item {
+    InputShield {}
+}
