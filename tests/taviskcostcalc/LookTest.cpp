@@ -10,7 +10,7 @@ constexpr int SMALLEST_TARGET = 48;
 
 QRectF boundsOf(const QQuickItem &item)
 {
-    return item.mapRectToScene(item.boundingRect());
+    return item.mapRectToScene({{}, item.size()});
 }
 
 // What a label's letters cover.
