@@ -18,6 +18,11 @@ sanitize: packages
 	cmake --build --preset sanitize
 	ctest --preset sanitize --parallel $$(nproc)
 
+bench: packages
+	cmake --preset release
+	cmake --build --preset release --target tavisk-bench
+	build/bench/tavisk-bench
+
 lint: packages
 	scripts/lint
 

@@ -6,7 +6,8 @@
 namespace platform::ui {
 namespace {
 
-constexpr qreal SLIDE_DISTANCE = 40;
+constexpr qreal SLIDE_DISTANCE = 32;
+constexpr qreal FIRST_OPACITY = 0.4;
 
 } // namespace
 
@@ -59,16 +60,12 @@ void PageNavigator::showTopPage()
     if (!leaving || leaving == &entering)
         return;
 
+    // The new page is there in the very first frame, and then settles into place.
     using enum TweenProperty;
-    const double seconds = std::chrono::duration<double>(TRANSITION).count();
     const bool forwards = std::ranges::count(m_pages, leaving) > 0;
-    const qreal distance = forwards ? SLIDE_DISTANCE : -SLIDE_DISTANCE;
-
-    Tween::set(entering, {{X, distance}, {Opacity, 0}});
-    Tween::to(entering, seconds, {{{X, 0}, {Opacity, 1}}});
-    Tween::to(*leaving, seconds / 2, {{{X, -distance / 2}, {Opacity, 0}}})
-        .addEventListener(Tween::COMPLETE, [this, leaving] { putAway(*leaving); })
-        .detach();
+    putAway(*leaving);
+    Tween::set(entering, {{X, forwards ? SLIDE_DISTANCE : -SLIDE_DISTANCE}, {Opacity, FIRST_OPACITY}});
+    Tween::to(entering, std::chrono::duration<double>(TRANSITION).count(), {{{X, 0}, {Opacity, 1}}});
 }
 
 void PageNavigator::putAway(NavigatorPage &page)

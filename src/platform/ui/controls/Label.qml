@@ -7,7 +7,8 @@ Text {
     property bool strong: false
 
     textFormat: Text.PlainText
-    wrapMode: Text.Wrap
+    // A label that may shrink does so rather than break a word.
+    wrapMode: fontSizeMode === Text.FixedSize ? Text.Wrap : Text.WordWrap
     color: Theme.text
     font.family: Theme.fontFamily
     font.pixelSize: size

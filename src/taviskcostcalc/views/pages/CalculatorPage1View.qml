@@ -12,7 +12,7 @@ CalculatorLayout {
 
         within: page
         width: page.firstWidth
-        height: page.landscapePhone ? Math.max(implicitHeight, volume.implicitHeight) : implicitHeight
+        height: page.landscapePhone ? Math.max(implicitHeight, page.scroller.height) : implicitHeight
         heading.objectName: "pageSizeTxt"
 
         Tiles {

@@ -49,9 +49,9 @@ PageLayout {
         width: page.landscapeTablet ? 600 : page.columnWidth
         bottomPadding: 50
         columns: page.tablet ? 3 : page.landscapePhone ? 2 : 1
-        spacing: page.tablet ? Theme.gap : Theme.gapSmall
+        spacing: page.portraitTablet ? Theme.gap : Theme.gapSmall
         upright: page.tablet
-        cellHeight: page.portraitTablet ? 180 : page.landscapeTablet ? 152 : 76
-        pictureHeight: page.portraitTablet ? 120 : page.landscapeTablet ? 96 : 60
+        cellHeight: page.portraitTablet ? 180 : page.landscapeTablet ? 140 : 76
+        pictureHeight: page.portraitTablet ? 120 : page.landscapeTablet ? 90 : 60
     }
 }

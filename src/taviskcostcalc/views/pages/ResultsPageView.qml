@@ -40,7 +40,7 @@ PageLayout {
             width: page.beside ? tiles.width : (tiles.width - page.gap) / 2
             cellHeight: page.beside ? (figures.height - page.gap) / 2 : page.tablet ? 260 : 124
             upright: true
-            pictureHeight: page.portraitTablet ? 168 : page.tablet ? 120 : page.beside ? 52 : 64
+            pictureHeight: page.portraitTablet ? 156 : page.tablet ? 120 : page.beside ? 52 : 64
             textSize: page.tablet ? Theme.typeLarge : Theme.typeSmall
         }
 

@@ -7,10 +7,10 @@ PageLayout {
 
     readonly property int cardWidth: landscapePhone ? (columnWidth - gap) / 2
                                    : landscapeTablet ? 460 : Math.min(columnWidth, 560)
-    // The picture takes what room the rest leaves, in steps, and a small phone has none for it.
-    readonly property int heroRoom: landscapeTablet ? 280 : scroller.height - cards.height - titleRoom - gap
-    readonly property int heroHeight: landscapePhone || heroRoom < 120 ? 0 : Math.min(280, heroRoom - heroRoom % 20)
-    readonly property int titleRoom: tablet ? 96 : 64
+    // The picture takes what room the rest leaves, in steps.
+    readonly property int heroRoom: landscapeTablet ? 280 : scroller.height - cards.height - titleRoom
+    readonly property int heroHeight: landscapePhone || heroRoom < 90 ? 0 : Math.min(280, heroRoom - heroRoom % 10)
+    readonly property int titleRoom: tablet ? 96 : 52
 
     contentHeight: cards.y + cards.height
     centred: true

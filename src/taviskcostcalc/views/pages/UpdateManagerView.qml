@@ -19,7 +19,8 @@ PageLayout {
         objectName: "whiteRect"
         x: (page.columnWidth - width) / 2
         width: Math.min(page.columnWidth, page.landscapeTablet ? 880 : 640)
-        height: Math.max(texts.y + texts.height, picture.height + padding) + padding
+        height: 2 * padding + (page.landscape ? Math.max(texts.height, picture.height)
+                                              : picture.height + Theme.gapLarge + texts.height)
 
         Drawing {
             id: picture
@@ -35,7 +36,7 @@ PageLayout {
             id: texts
 
             x: page.landscape ? picture.width + 2 * panel.padding : panel.padding
-            y: page.landscape ? panel.padding : picture.y + picture.height + Theme.gapLarge
+            y: page.landscape ? Math.round((panel.height - height) / 2) : panel.height - height - panel.padding
             width: panel.width - x - panel.padding
             spacing: page.landscapePhone ? Theme.gapSmall : Theme.gapLarge
 

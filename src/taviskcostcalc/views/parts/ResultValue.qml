@@ -14,7 +14,7 @@ Item {
         id: box
 
         anchors.fill: parent
-        anchors.topMargin: Theme.gapTiny
+        anchors.topMargin: group.height > 60 ? Theme.gapSmall : Theme.gapTiny
         visible: text.strong
         radius: Theme.radiusSmall
         color: Theme.brand

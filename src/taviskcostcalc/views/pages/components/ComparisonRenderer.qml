@@ -6,11 +6,11 @@ ResultRow {
     id: row
 
     readonly property int valuesX: portraitPhone ? 0 : Math.round(0.3 * width)
-    readonly property int valuesY: portraitPhone ? (cost ? 22 : 18) : 0
+    readonly property int valuesY: portraitPhone ? (cost ? 18 : 17) : 0
 
     cost: label.strong
-    implicitHeight: portraitTablet ? (cost ? 96 : 56) : landscapeTablet ? (cost ? 76 : 42)
-                  : landscapePhone ? (cost ? 48 : 30) : (cost ? 66 : 40)
+    implicitHeight: portraitTablet ? (cost ? 96 : 56) : landscapeTablet ? (cost ? 72 : 40)
+                  : landscapePhone ? (cost ? 48 : 30) : (cost ? 62 : 38)
 
     Label {
         id: label
