@@ -1,21 +1,51 @@
 #include "platform/Number.h"
 
 #include <QLocale>
-#include <QRegularExpression>
 
 #include <cmath>
 
 namespace platform {
+namespace {
+
+// Takes the first character off the text when it is one of these.
+bool skipOneOf(QStringView characters, QStringView &text)
+{
+    if (text.isEmpty() || !characters.contains(text.front()))
+        return false;
+    text = text.sliced(1);
+    return true;
+}
+
+qsizetype skipDigits(QStringView &text)
+{
+    qsizetype count = 0;
+    while (skipOneOf(u"0123456789", text))
+        ++count;
+    return count;
+}
+
+// Qt's own verdict would let "inf" and "nan" through, and refuse what is merely out of range.
+bool isDecimal(QStringView text)
+{
+    skipOneOf(u"+-", text);
+    qsizetype digits = skipDigits(text);
+    if (skipOneOf(u".", text))
+        digits += skipDigits(text);
+    if (digits > 0 && skipOneOf(u"eE", text)) {
+        skipOneOf(u"+-", text);
+        digits = skipDigits(text);
+    }
+    return digits > 0 && text.isEmpty();
+}
+
+} // namespace
 
 double readNumber(QStringView text)
 {
     text = text.trimmed();
     if (text.isEmpty())
         return 0;
-
-    // Qt's own verdict would let "inf" and "nan" through, and refuse what is merely out of range.
-    static const QRegularExpression decimal(R"(^[+-]?(\d+(\.\d*)?|\.\d+)([eE][+-]?\d+)?$)");
-    return text.contains(decimal) ? text.toDouble() : NAN;
+    return isDecimal(text) ? text.toDouble() : NAN;
 }
 
 QString numberText(double number)

@@ -20,7 +20,7 @@ TEST(NumberTest, ReadsDecimalTextsAndNothingElseWhateverTheLocale)
         EXPECT_EQ(readNumber(text), number) << qPrintable(text);
 
     for (const QString text : {"1,5", "1 000", "12px", "0x10", "inf", "−1", ".", "-", "1e", "e5", "1.2.3",
-                               "--1", "1e999e", "1e-999-"})
+                               "--1", "1e999e", "1e-999-", ".e5", "1e+", "1e1.5", "١"})
         EXPECT_TRUE(std::isnan(readNumber(text))) << qPrintable(text);
 }
 
