@@ -6,6 +6,16 @@
 #include "platform/ui/Window.h"
 
 namespace platform::ui {
+namespace {
+
+void stackOnTop(QQuickItem &item)
+{
+    const QQuickItem *top = item.parentItem() ? item.parentItem()->childItems().constLast() : &item;
+    if (top != &item)
+        item.stackAfter(top);
+}
+
+} // namespace
 
 void fillParent(QQuickItem &item)
 {
@@ -30,6 +40,7 @@ View::View(Creation creation, const QVariantMap &layoutProperties)
 void View::addChild(QQuickItem &child)
 {
     child.setParentItem(this);
+    stackOnTop(child);
 }
 
 void View::removeChild(QQuickItem &child)
@@ -40,9 +51,7 @@ void View::removeChild(QQuickItem &child)
 
 void View::raiseToTop()
 {
-    const QQuickItem *top = parentItem() ? parentItem()->childItems().constLast() : this;
-    if (top != this)
-        stackAfter(top);
+    stackOnTop(*this);
 }
 
 void View::raiseChild(View &inside)

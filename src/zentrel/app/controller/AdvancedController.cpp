@@ -142,6 +142,11 @@ void AdvancedController::removeChildController(ControllerPtr child)
         m_children.erase(std::prev(last.base()));
     child->removeEventHandlers();
     child->hideView();
+
+    m_leaving.push_back(std::move(child));
+    std::erase_if(m_leaving, [](const ControllerPtr &leaving) {
+        return !leaving->view() || !leaving->view()->parentItem();
+    });
 }
 
 ControllerPtr AdvancedController::popChildController()

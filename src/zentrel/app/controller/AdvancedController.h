@@ -102,6 +102,7 @@ private:
     std::shared_ptr<model::AppDataBase> m_appData;
     std::unique_ptr<translations::Translations> m_translations;
     std::vector<ControllerPtr> m_children;
+    std::vector<ControllerPtr> m_leaving; // removed children whose views still had a tween to finish
     IAdvancedController *m_parent = nullptr;
     XMLAdapterPtr m_xmlAdapter;
     std::shared_ptr<platform::EventDispatcher> m_systemEventDispatcher;
