@@ -46,10 +46,10 @@ void AppInternalData::addFileProcessor(std::shared_ptr<IFileProcessor> processor
 
 void AppInternalData::setBuildDetails(int major, int minor, int build, int svnRevision, const QString &stamp)
 {
+    m_buildDetails = {major, minor, build, svnRevision, m_buildDetails.date};
     const QString monthFirst = utils::ZtlDateUtil::reverseMonthAndDayValues(stamp.section(' ', 0, 0));
-    const QDateTime date =
+    m_buildDetails.date =
         QDateTime::fromString(monthFirst + " " + stamp.section(' ', 1, 1), "MM/dd/yyyy h:mm");
-    m_buildDetails = {major, minor, build, svnRevision, date};
 }
 
 void AppInternalData::setReferences(std::shared_ptr<IAppFactory> appFactory,

@@ -14,7 +14,11 @@ struct AppInternalDataEvent : platform::Event {
     static constexpr Type LOCK_COUNT_CHANGED{u"AppInternaDataEvent_lockCountChanged"};
     static constexpr Type PROJECT_LOADED{u"AppInternaDataEvent_projectLoaded"};
 
-    QString toString() const { return describe("AppInternalDataEvent", {}); }
+    QString toString() const
+    {
+        return describe("AppInternalDataEvent",
+                        {{"bubbles", "false"}, {"cancelable", "false"}, {"eventPhase", "atTarget"}});
+    }
 };
 
 struct BuildDetails {

@@ -94,9 +94,11 @@ AdapterClass ProcessorXMLTranslations::linkedClass() const
 void ProcessorXMLTranslations::process()
 {
     const auto &file = adapter<XMLATranslations>();
-    if (!file.language().isEmpty())
-        appData().translations().addContext(file.language());
-    appData().translations().populateLanguage(file, file.language());
+    const QString language = file.language();
+    translations::ITranslator &phrases = appData().translations();
+    if (!language.isEmpty() && !phrases.contextRecognised(language))
+        phrases.addContext(language);
+    phrases.populateLanguage(file, language);
 }
 
 void ProcessorXMLTranslations::updateAppFileState(IAppFileState &fileState)
