@@ -78,6 +78,9 @@ TEST_F(LoaderTest, GivesUpAfterThirtySecondsWithoutProgress)
     EXPECT_THAT(outcomes, testing::IsEmpty());
     clock.advance(1ms);
     EXPECT_EQ(outcomes, QStringList{"ioError"});
+
+    server.serve("slow", "awake");
+    EXPECT_EQ(outcomeOf({server.url() + "slow"}), "complete");
 }
 
 } // namespace

@@ -6,6 +6,12 @@
 
 #include <gmock/gmock.h>
 
+// For the leak check: Qt's software renderer does not free the textures of a window that closes.
+extern "C" const char *__lsan_default_suppressions()
+{
+    return "leak:QSGTexture::QSGTexture";
+}
+
 int main(int argc, char **argv)
 {
     testing::InitGoogleMock(&argc, argv);
