@@ -72,6 +72,14 @@ void Stage::type(const QString &text)
     }
 }
 
+void Stage::pressKey(QChar typed, quint32 scanCode, Qt::KeyboardModifiers modifiers)
+{
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent key(type, typed.toUpper().unicode(), modifiers, scanCode, typed.unicode(), 0, typed);
+        QCoreApplication::sendEvent(&window, &key);
+    }
+}
+
 QStringList Stage::textsIn(const QQuickItem &item)
 {
     window.grabWindow(); // finishes every layout that is pending

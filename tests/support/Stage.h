@@ -23,6 +23,8 @@ public:
     void drag(QPoint from, QPoint by);
     void turnWheel(QPoint at, int notchesUp);
     void type(const QString &text);
+    // A key as X11 reports it: what it types on the keyboard's layout, and the scan code of its place.
+    void pressKey(QChar typed, quint32 scanCode, Qt::KeyboardModifiers modifiers = {});
 
     // The texts that are in sight inside the item, from the top down.
     QStringList textsIn(const QQuickItem &item);
