@@ -4,6 +4,7 @@
 
 #include <QDirIterator>
 #include <QGuiApplication>
+#include <QQmlComponent>
 
 #include <csignal>
 
@@ -211,6 +212,15 @@ void PageDriver::tap(const QStringList &paths)
 {
     for (const QString &path : paths)
         tap(path);
+}
+
+void PageDriver::rest()
+{
+    clock.advance(600ms);
+    const auto isLoadingPicture = [](QQuickItem *item) {
+        return item->inherits("QQuickImage") && item->property("status").toInt() == QQmlComponent::Loading;
+    };
+    EXPECT_TRUE(waitUntil([&] { return !findItem(app.get(), isLoadingPicture); }));
 }
 
 void PageDriver::calculate(int product, int format, int application, int mode)

@@ -58,7 +58,7 @@ public:
     void tap(const QStringList &paths);
     // The same, and no time passes.
     void tapAndGoOn(const QString &path);
-    void rest() { clock.advance(600ms); }
+    void rest();
 
     // From the product page to the results. All are positions among what the pages show.
     void calculate(int product, int format, int application, int mode);

@@ -15,8 +15,8 @@ Item {
         name: rotation > 0 ? "busy" : ""
 
         NumberAnimation on rotation {
-            from: 1
-            to: 361
+            from: 0
+            to: 360
             duration: Theme.busyTurn
             loops: Animation.Infinite
             running: ring.visible

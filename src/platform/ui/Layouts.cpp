@@ -20,6 +20,8 @@ QQmlEngine &engine()
         auto *made = new QQmlEngine(QCoreApplication::instance());
         made->addImportPath("qrc:/layouts");
         providePictures(*made);
+        // Its picture thread stops only while the application is still there to deliver events.
+        qAddPostRoutine([] { delete &engine(); });
         return made;
     }();
     return *instance;

@@ -71,8 +71,9 @@ void PageNavigator::showTopPage()
 void PageNavigator::putAway(NavigatorPage &page)
 {
     page.setVisible(false);
+    // Taking a page apart is work that must not hold up the next one.
     if (std::ranges::count(m_pages, &page) == 0)
-        page.deleteLater();
+        page.keep(Clock::current().after(TRANSITION, [&page] { page.deleteLater(); }));
 }
 
 } // namespace platform::ui

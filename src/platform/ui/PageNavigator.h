@@ -23,7 +23,7 @@ private:
 };
 
 // Requests change the stack at once. What shows follows when the current event has been handled,
-// with one transition however many requests were made. Pages that have left are destroyed then.
+// with one transition however many requests were made. Pages that have left are destroyed after it.
 class PageNavigator : public Component {
 public:
     static constexpr std::chrono::milliseconds TRANSITION{200};

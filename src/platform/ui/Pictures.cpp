@@ -13,12 +13,13 @@ namespace platform::ui {
 namespace {
 
 const QString NEUTRAL_PICTURE = ":/assets/ui/missingPicture.svg";
+constexpr int WIDEST_RATIO = 2;
 
-QImage readPicture(const QString &path, const QSize &box)
+QImage readPicture(const QString &path, int height)
 {
     QImageReader reader(path);
-    if (!box.isEmpty() && reader.size().isValid())
-        reader.setScaledSize(reader.size().scaled(box, Qt::KeepAspectRatio));
+    if (height > 0 && reader.size().isValid())
+        reader.setScaledSize(reader.size().scaled(WIDEST_RATIO * height, height, Qt::KeepAspectRatio));
     return reader.read();
 }
 
@@ -29,9 +30,9 @@ public:
     QImage requestImage(const QString &id, QSize *size, const QSize &requestedSize) override
     {
         const QString path = QByteArray::fromHex(id.section('/', 0, 0).toLatin1());
-        QImage picture = QFileInfo(path).isFile() ? readPicture(path, requestedSize) : QImage();
+        QImage picture = QFileInfo(path).isFile() ? readPicture(path, requestedSize.height()) : QImage();
         if (picture.isNull())
-            picture = readPicture(NEUTRAL_PICTURE, requestedSize);
+            picture = readPicture(NEUTRAL_PICTURE, requestedSize.height());
         *size = picture.size();
         return picture;
     }

@@ -22,10 +22,12 @@ void fillParent(QQuickItem &item)
     item.property("anchors").value<QObject *>()->setProperty("fill", QVariant::fromValue(item.parentItem()));
 }
 
-View::View(Creation creation, const QVariantMap &layoutProperties)
-    : m_layout(createLayout(creation.className(), *this, layoutProperties))
+View::View(Creation creation, const QVariantMap &layoutProperties, QSizeF initialSize)
 {
     setObjectName(shortClassName(creation.className()));
+    if (initialSize.isValid())
+        setSize(initialSize);
+    m_layout = createLayout(creation.className(), *this, layoutProperties);
     if (!m_layout)
         return;
 
@@ -110,8 +112,8 @@ void View::geometryChange(const QRectF &geometry, const QRectF &before)
         guarded([this] { dispatchEvent(RESIZE); });
 }
 
-Component::Component(Creation creation, const QString &initialState)
-    : View(creation, {{"currentState", initialState}})
+Component::Component(Creation creation, const QString &initialState, QSizeF initialSize)
+    : View(creation, {{"currentState", initialState}}, initialSize)
     , m_currentState(initialState)
     , m_untilCreated(addEventListener(ADDED_TO_WINDOW, [this] {
         m_untilCreated = callLater([this] { dispatchEvent(CREATION_COMPLETE); });

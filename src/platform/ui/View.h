@@ -20,7 +20,7 @@ public:
     static constexpr EventType<Event> ADDED_TO_WINDOW{u"addedToWindow"};
     static constexpr EventType<Event> RESIZE{u"resize"};
 
-    explicit View(Creation creation) : View(creation, {}) {}
+    explicit View(Creation creation) : View(creation, {}, {}) {}
 
     // Shows the child on top of the others. Whoever owned it still does.
     void addChild(QQuickItem &child);
@@ -47,7 +47,7 @@ public:
     static bool tapsIgnoredAt(const QQuickItem &item);
 
 protected:
-    View(Creation creation, const QVariantMap &layoutProperties);
+    View(Creation creation, const QVariantMap &layoutProperties, QSizeF initialSize);
 
     // Makes the view as large as its parent from the moment it is on the window.
     void fillWhenShown();
@@ -68,7 +68,8 @@ public:
     // Sent when the state gets another name.
     static constexpr EventType<Event> STATE_CHANGE{u"currentStateChange"};
 
-    explicit Component(Creation creation, const QString &initialState = {});
+    // A component that knows its state and size from the start is laid out only once.
+    explicit Component(Creation creation, const QString &initialState = {}, QSizeF initialSize = {});
 
     const QString &currentState() const { return m_currentState; }
     void setCurrentState(const QString &state);

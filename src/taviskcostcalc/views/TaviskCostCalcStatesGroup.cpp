@@ -2,17 +2,11 @@
 
 namespace taviskcostcalc::views {
 
-TaviskCostCalcStatesGroup::TaviskCostCalcStatesGroup(platform::Creation creation)
-    : GroupViewBase(creation, ui::Application::topLevel().currentState())
-{}
-
-void TaviskCostCalcStatesGroup::construct()
+TaviskCostCalcStatesGroup::TaviskCostCalcStatesGroup(platform::Creation creation, QSizeF initialSize)
+    : GroupViewBase(creation, ui::Application::topLevel().currentState(), initialSize)
 {
-    GroupViewBase::construct();
-    ui::Application &application = ui::Application::topLevel();
-    followState(application);
-    listen(application, RESIZE, [this] { setScreenDimentions(); });
-    setScreenDimentions();
+    followState(ui::Application::topLevel());
+    listen(ui::Application::topLevel(), RESIZE, [this] { setScreenDimentions(); });
 }
 
 } // namespace taviskcostcalc::views

@@ -12,12 +12,10 @@ namespace ui = platform::ui;
 
 class TaviskCostCalcStatesGroup : public zentrel::app::extensions::flex::view::GroupViewBase {
 public:
-    explicit TaviskCostCalcStatesGroup(platform::Creation creation);
+    explicit TaviskCostCalcStatesGroup(platform::Creation creation, QSizeF initialSize = {});
 
 protected:
-    void construct() override;
-
-    // Runs at first and after every resize of the application, whether or not the state has changed.
+    // Runs after every resize of the application, whether or not the state has changed.
     virtual void setScreenDimentions() {}
 };
 

@@ -5,6 +5,5 @@ Image {
     property string name
 
     source: name ? "qrc:/assets/ui/" + name + ".svg" : ""
-    sourceSize.width: width
     sourceSize.height: height
 }

@@ -12,13 +12,13 @@ public:
     // The strip of the frame that stays free below every page.
     static constexpr int BOTTOM_MARGIN = 20;
 
-    using TaviskCostCalcStatesGroup::TaviskCostCalcStatesGroup;
+    explicit PageView(platform::Creation creation) : TaviskCostCalcStatesGroup(creation, pageSize()) {}
 
 protected:
-    void setScreenDimentions() override
-    {
-        setSize(ui::Application::topLevel().size() - QSizeF(0, BOTTOM_MARGIN));
-    }
+    void setScreenDimentions() override { setSize(pageSize()); }
+
+private:
+    static QSizeF pageSize() { return ui::Application::topLevel().size() - QSizeF(0, BOTTOM_MARGIN); }
 };
 
 // Its frames are the flags of en, fr, it, de and es. An opaque dropShadow marks the chosen one.

@@ -30,7 +30,7 @@ PageLayout {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 1.5 * height
             height: page.heroHeight
-            name: height > 0 && page.width > 0 ? "hero" : ""
+            name: height > 0 ? "hero" : ""
         }
 
         Label {

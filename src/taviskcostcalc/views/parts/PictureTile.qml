@@ -28,7 +28,7 @@ Tile {
         y: Math.round((tile.height - height - (tile.upright ? texts.room : 0)) / 2)
         width: Math.round(height * tile.pictureRatio)
         height: tile.pictureHeight
-        sourceSize.width: width
+        asynchronous: true
         sourceSize.height: height
         fillMode: Image.PreserveAspectFit
     }

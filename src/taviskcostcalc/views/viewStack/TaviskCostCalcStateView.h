@@ -11,7 +11,8 @@ public:
     static constexpr QRgb normalColour = 0x002884;
     static constexpr QRgb activeColour = 0xE80000;
 
-    explicit TaviskCostCalcStateView(platform::Creation creation) : TaviskCostCalcStatesGroup(creation)
+    explicit TaviskCostCalcStateView(platform::Creation creation)
+        : TaviskCostCalcStatesGroup(creation, ui::Application::topLevel().size())
     {
         fillParent(pagesContainer);
     }

@@ -8,8 +8,8 @@ namespace zentrel::app::extensions::flex::view {
 using app::controller::IController;
 using controller::FlexAppDataFunctionsControllerBase;
 
-GroupViewBase::GroupViewBase(platform::Creation creation, const QString &initialState)
-    : Component(creation, initialState)
+GroupViewBase::GroupViewBase(platform::Creation creation, const QString &initialState, QSizeF initialSize)
+    : Component(creation, initialState, initialSize)
 {
     listen(*this, CREATION_COMPLETE, [this] { creationComplete_handler(); });
 }

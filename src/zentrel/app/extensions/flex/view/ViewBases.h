@@ -10,7 +10,8 @@ namespace zentrel::app::extensions::flex::view {
 // Calls its controller's viewCreationComplete() when it is both created and linked, whichever comes last.
 class GroupViewBase : public platform::ui::Component, public app::view::IView {
 public:
-    explicit GroupViewBase(platform::Creation creation, const QString &initialState = {});
+    explicit GroupViewBase(platform::Creation creation, const QString &initialState = {},
+                           QSizeF initialSize = {});
 
     void setController(app::controller::IController *controller) override;
     app::controller::IController *controller() const override { return m_controller; }
