@@ -8,8 +8,6 @@ Tappable {
     property bool main: false
     property alias labelName: label.objectName
 
-    implicitWidth: label.implicitWidth + 2 * Theme.gapLarge
-
     background: Rectangle {
         radius: button.radius
         color: !button.enabled ? Theme.disabled : !button.main ? Theme.card

@@ -10,6 +10,7 @@ StatesLayout {
     readonly property int pictureHeight: tiles ? tiles.pictureHeight : 0
     readonly property int textSize: tiles ? tiles.textSize : Theme.typeBody
 
-    implicitWidth: tiles ? tiles.cellWidth : 0
-    implicitHeight: tiles ? tiles.cellHeight : 0
+    // Outside a container it has room to spare, or its labels would try every smaller size in vain.
+    implicitWidth: tiles ? tiles.cellWidth : Theme.contentWidth
+    implicitHeight: tiles ? tiles.cellHeight : Theme.contentWidth
 }
