@@ -96,6 +96,11 @@ void inAnEarlierRun(const std::function<void()> &work)
     ASSERT_EXIT(workAndDie(), testing::KilledBySignal(SIGKILL), "");
 }
 
+bool isButton(const QQuickItem &item)
+{
+    return item.metaObject()->indexOfSignal("tapped()") >= 0;
+}
+
 void PageDriver::serveLibrary()
 {
     const Files library = filesIn(QDir(":/library"));

@@ -26,6 +26,8 @@ QByteArray settingsWith(const QByteArray &attributes);
 // is done. It must come before anything else that the test does with the app.
 void inAnEarlierRun(const std::function<void()> &work);
 
+bool isButton(const QQuickItem &item);
+
 class PageDriver {
 public:
     // Gives the app's own files to the server, under its root, for a start with `rootURLLocal`.

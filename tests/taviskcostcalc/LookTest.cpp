@@ -54,7 +54,7 @@ private:
             return;
         if (item.inherits("QQuickText"))
             inspectLabel(item, reach, sight);
-        if (item.inherits("QQuickAbstractButton") && item.isEnabled()) {
+        if (isButton(item) && item.isEnabled()) {
             EXPECT_GE(std::min(item.width(), item.height()), SMALLEST_TARGET)
                 << qPrintable(item.objectName());
             EXPECT_TRUE(reach.contains(boundsOf(item)))

@@ -6,17 +6,29 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFontDatabase>
+#include <QImageReader>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QThreadPool>
 
 #include <map>
 
 namespace platform::ui {
 namespace {
 
+// The first layout waits for Qt Quick's types, and the first frame for the fonts and the picture
+// formats. Each of the three takes some milliseconds and needs no other, so they run side by side.
+void warmUp()
+{
+    QThreadPool::globalInstance()->start([] { QFontDatabase::families(); });
+    QThreadPool::globalInstance()->start([] { QImageReader(":/assets/ui/logo.svg").read(); });
+}
+
 QQmlEngine &engine()
 {
     static QQmlEngine *const instance = [] {
+        warmUp();
         auto *made = new QQmlEngine(QCoreApplication::instance());
         made->addImportPath("qrc:/layouts");
         providePictures(*made);

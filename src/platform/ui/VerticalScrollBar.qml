@@ -1,23 +1,11 @@
 import QtQuick
-import QtQuick.Templates as T
-import platform.ui
 
-T.ScrollBar {
-    id: bar
-
+// The bar itself is made when it is first shown, which for a debug view is seldom.
+Loader {
     property Flickable target
 
-    padding: Theme.gapTiny
-    minimumSize: 0.1
-    hoverEnabled: false
-    visible: size > 0 && size < 1
-    onTargetChanged: {
-        if (target)
-            target.T.ScrollBar.vertical = bar
-    }
-
-    contentItem: Rectangle {
-        radius: width / 2
-        color: bar.pressed ? Theme.debugText : Theme.debugTextQuiet
+    onVisibleChanged: {
+        if (visible && !item)
+            setSource("controls/DraggableBar.qml", { target: target })
     }
 }

@@ -2,10 +2,8 @@
 
 #include "platform/Error.h"
 
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QStyleHints>
-#include <QThreadPool>
 
 namespace platform::ui {
 namespace {
@@ -37,8 +35,6 @@ bool takesDigitsOnly(const QQuickItem *item)
 Window::Window(HostRecord hostRecord) : m_hostRecord(std::move(hostRecord))
 {
     setColor(Qt::white);
-    // Finding the device's fonts takes about as long as loading the first layouts, so both run at once.
-    QThreadPool::globalInstance()->start([] { QFontDatabase::families(); });
 }
 
 QQuickItem *Window::firstChild() const

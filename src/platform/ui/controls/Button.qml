@@ -6,9 +6,11 @@ Tappable {
     id: button
 
     property bool main: false
+    property alias text: label.text
     property alias labelName: label.objectName
 
-    background: Rectangle {
+    Rectangle {
+        anchors.fill: parent
         radius: button.radius
         color: !button.enabled ? Theme.disabled : !button.main ? Theme.card
                                                                : button.pressed ? Theme.brandPressed : Theme.brand
@@ -19,7 +21,6 @@ Tappable {
     Label {
         id: label
 
-        text: button.text
         anchors.centerIn: parent
         width: parent.width - 2 * Theme.gapSmall
         horizontalAlignment: Text.AlignHCenter

@@ -1,9 +1,10 @@
 import QtQuick
-import QtQuick.Templates as T
 import platform.ui
 
 // An area that scrolls up and down by finger, mouse drag and wheel.
 Flickable {
+    id: scroller
+
     property alias alwaysShowsBar: bar.always
 
     clip: true
@@ -13,7 +14,9 @@ Flickable {
     interactive: contentHeight > height
     pixelAligned: true
 
-    T.ScrollBar.vertical: ScrollBar {
+    ScrollIndicator {
         id: bar
+
+        area: scroller
     }
 }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 import platform.ui
 
 // A list of texts of which one is selected, in as many columns as there is room for.
@@ -19,7 +18,9 @@ GridView {
     onHeightChanged: showSelection()
     onCellWidthChanged: showSelection()
 
-    T.ScrollBar.vertical: ScrollBar {}
+    ScrollIndicator {
+        area: list
+    }
 
     delegate: Tappable {
         id: entry
@@ -33,7 +34,8 @@ GridView {
         radius: Theme.radiusSmall
         onTapped: GridView.view.currentIndex = index
 
-        background: Rectangle {
+        Rectangle {
+            anchors.fill: parent
             visible: entry.selected
             radius: entry.radius
             color: Theme.brand

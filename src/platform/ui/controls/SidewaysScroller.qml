@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 import platform.ui
 
 // A row that scrolls sideways by finger, mouse drag and wheel.
@@ -13,7 +12,10 @@ Flickable {
     interactive: contentWidth > width
     pixelAligned: true
 
-    T.ScrollBar.horizontal: ScrollBar {}
+    ScrollIndicator {
+        area: scroller
+        sideways: true
+    }
 
     // Most wheels turn only up and down.
     WheelHandler {

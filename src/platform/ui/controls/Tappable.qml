@@ -1,9 +1,9 @@
 import QtQuick
-import QtQuick.Templates as T
 import platform.ui
 
 // The base of everything that takes taps. It shows a press at once, and a drag is never a tap.
-T.AbstractButton {
+// Not a Quick Template: loading that module would add a tenth to the app's start.
+MouseArea {
     id: tappable
 
     property real radius: Theme.radius
@@ -13,25 +13,19 @@ T.AbstractButton {
 
     implicitWidth: Theme.touchTarget
     implicitHeight: Theme.touchTarget
-    focusPolicy: Qt.NoFocus
-    hoverEnabled: false
+    cursorShape: enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
 
-    onPressed: pressedAt = Qt.point(pressX, pressY)
-    onReleased: {
-        if (Math.hypot(pressX - pressedAt.x, pressY - pressedAt.y) <= Theme.tapTolerance)
+    onPressed: mouse => pressedAt = Qt.point(mouse.x, mouse.y)
+    onClicked: mouse => {
+        if (Math.hypot(mouse.x - pressedAt.x, mouse.y - pressedAt.y) <= Theme.tapTolerance)
             tapped()
     }
 
     Rectangle {
         anchors.fill: parent
         z: 1
-        visible: tappable.pressed
+        visible: tappable.containsPress
         radius: tappable.radius
         color: Theme.pressedVeil
-    }
-
-    HoverHandler {
-        enabled: tappable.enabled
-        cursorShape: Qt.PointingHandCursor
     }
 }

@@ -7,7 +7,8 @@ Tappable {
 
     state: "euro"
 
-    background: Rectangle {
+    Rectangle {
+        anchors.fill: parent
         radius: button.radius
         color: Theme.ground
     }
