@@ -82,11 +82,23 @@ std::vector<ColouredLine> readColouredLines(const QString &markup)
     return lines;
 }
 
+ColouredText::ColouredText(const View &view, const char *name) : Control(view, name)
+{
+    onSignal("visibleChanged", [this] { showLines(); });
+}
+
 void ColouredText::setHtmlText(const QString &markup)
 {
     m_htmlText = markup;
+    showLines();
+}
+
+void ColouredText::showLines()
+{
+    if (!isVisible())
+        return;
     QVariantList lines;
-    for (const ColouredLine &line : readColouredLines(markup))
+    for (const ColouredLine &line : readColouredLines(m_htmlText))
         lines += QVariantMap{{"styledText", styledText(line)}, {"dark", isDark(line)}};
     item().setProperty("model", lines);
 }

@@ -19,16 +19,18 @@ using ColouredLine = std::vector<ColouredRun>;
 // that a tag left open inside it cannot colour what follows.
 std::vector<ColouredLine> readColouredLines(const QString &markup);
 
-// Lays out only the lines that are in sight.
+// Lays out only the lines that are in sight, and none while it is hidden.
 class ColouredText : public Control {
 public:
-    using Control::Control;
+    ColouredText(const View &view, const char *name);
 
     const QString &htmlText() const { return m_htmlText; }
     void setHtmlText(const QString &markup);
     void scrollToEnd();
 
 private:
+    void showLines();
+
     QString m_htmlText;
 };
 

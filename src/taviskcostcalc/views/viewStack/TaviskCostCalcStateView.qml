@@ -82,7 +82,7 @@ WindowLayout {
             anchors.centerIn: parent
             text: "TEST MODE"
             strong: true
-            size: Theme.typeSmallest
+            size: Theme.typeNote
         }
     }
 }
