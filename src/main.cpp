@@ -91,9 +91,20 @@ void requireDisplay()
 #endif
 }
 
+// Outside a desktop login Qt remarks on a runtime directory, which this app never uses.
+void hushRuntimeDirectoryRemark()
+{
+    static const QtMessageHandler usual =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+            if (!message.startsWith("QStandardPaths: XDG_RUNTIME_DIR not set"))
+                usual(type, context, message);
+        });
+}
+
 int run(const Options &options, char **argv)
 {
     requireDisplay();
+    hushRuntimeDirectoryRemark();
     int ownNameOnly = 1; // Qt is to take none of the options for its own
     const QGuiApplication qt(ownNameOnly, argv);
     QGuiApplication::setApplicationName(PROGRAM);
