@@ -22,7 +22,8 @@ public:
     static constexpr EventType<FaultEvent> FAULT{u"fault"};
 
     // For a caller that outlives the call. Any other listens to RESULT and FAULT and holds the handles.
-    void then(std::function<void(const Result &)> onResult, std::function<void(const QString &)> onFault = {})
+    void then(const std::function<void(const Result &)> &onResult,
+              const std::function<void(const QString &)> &onFault = {})
     {
         addEventListener(RESULT, [onResult](const ResultEvent<Result> &end) {
             onResult(end.result);

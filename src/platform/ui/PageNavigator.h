@@ -34,16 +34,16 @@ public:
     using Component::Component;
 
     template <class Page>
-    void pushPage(std::shared_ptr<Object> data = {})
+    void pushPage(const std::shared_ptr<Object> &data = {})
     {
-        push(create<Page>(), std::move(data));
+        push(create<Page>(), data);
     }
 
     template <class Page>
-    void replacePage(std::shared_ptr<Object> data = {})
+    void replacePage(const std::shared_ptr<Object> &data = {})
     {
         keepFirst(m_pages.empty() ? 0 : m_pages.size() - 1);
-        pushPage<Page>(std::move(data));
+        pushPage<Page>(data);
     }
 
     // Neither takes the first page away.

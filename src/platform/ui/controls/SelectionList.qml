@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import platform.ui
 
@@ -30,9 +31,9 @@ GridView {
         readonly property bool selected: GridView.isCurrentItem
 
         objectName: "entry" + index
-        width: GridView.view.cellWidth - Theme.gapSmall
+        width: list.cellWidth - Theme.gapSmall
         radius: Theme.radiusSmall
-        onTapped: GridView.view.currentIndex = index
+        onTapped: list.currentIndex = index
 
         Rectangle {
             anchors.fill: parent

@@ -12,12 +12,10 @@ T.Slider {
     opacity: enabled ? 1 : Theme.disabledOpacity
 
     background: HSliderTrackSkin {
-        filled: thumb.x + thumb.width / 2
+        filled: slider.handle.x + slider.handle.width / 2
     }
 
     handle: Rectangle {
-        id: thumb
-
         x: Math.round(slider.visualPosition * (slider.width - width))
         y: (slider.height - height) / 2
         width: 28
