@@ -39,7 +39,7 @@ CalculatorLayout {
                 upright: true
                 // Five fit a tablet; on a phone the row ends in part of a tile, which invites the swipe.
                 cellWidth: page.tablet ? Math.min(160, (applications.innerWidth - 4 * spacing) / 5) : 112
-                cellHeight: pictureHeight + 70
+                cellHeight: pictureHeight + (page.tablet ? 70 : 66)
                 pictureHeight: 0.75 * (cellWidth - 2 * Theme.gapSmall)
                 textSize: Theme.typeSmall
             }

@@ -22,9 +22,9 @@ PageLayout {
         parent: page.landscapePhone ? page.footer : cards.parent
         width: page.landscapePhone ? page.footer.width : page.landscapeTablet ? 280 : page.columnWidth
         cellHeight: page.landscapePhone ? page.footer.height : page.landscapeTablet ? cards.height
-                                                             : page.portraitTablet ? 152 : 60
+                                                             : page.portraitTablet ? 152 : 52
         upright: page.landscapeTablet
-        pictureHeight: page.landscapeTablet ? 160 : page.portraitTablet ? 120 : cellHeight - Theme.gap
+        pictureHeight: page.landscapeTablet ? 160 : page.portraitTablet ? 120 : cellHeight - Theme.gapSmall
         textSize: page.tablet ? Theme.typeTitle : Theme.typeBody
     }
 

@@ -1,5 +1,4 @@
 import QtQuick
-import platform.ui
 import taviskcostcalc.views
 
 PictureTile {
