@@ -228,6 +228,13 @@ void PageDriver::rest()
     EXPECT_TRUE(waitUntil([&] { return !findItem(app.get(), isLoadingPicture); }));
 }
 
+void PageDriver::chooseLocation(const QString &countryCode)
+{
+    tap("locationSelect");
+    const QStringList names = control("list").property("model").toStringList();
+    tap({"entry" + QString::number(names.indexOf(phrase("LOC0" + countryCode))), "doneButton"});
+}
+
 void PageDriver::calculate(int product, int format, int application, int mode)
 {
     tap({"productsContainer/" + QString::number(product), "selectBtn",

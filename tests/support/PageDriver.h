@@ -62,6 +62,8 @@ public:
     void tapAndGoOn(const QString &path);
     void rest();
 
+    // From the settings page, for a country that the list shows when it opens.
+    void chooseLocation(const QString &countryCode);
     // From the product page to the results. All are positions among what the pages show.
     void calculate(int product, int format, int application, int mode);
 

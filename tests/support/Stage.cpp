@@ -8,6 +8,8 @@
 namespace support {
 namespace {
 
+constexpr int STEPS = 8; // of a drag
+
 QRectF boundsInWindow(const QQuickItem &item)
 {
     return item.mapRectToScene(item.boundingRect());
@@ -47,11 +49,22 @@ void Stage::click(QPoint at)
 
 void Stage::drag(QPoint from, QPoint by)
 {
-    constexpr int STEPS = 8;
     QTest::mousePress(&window, Qt::LeftButton, {}, from);
     for (int step = 1; step <= STEPS; ++step)
         QTest::mouseMove(&window, from + by * step / STEPS);
     QTest::mouseRelease(&window, Qt::LeftButton, {}, from + by);
+}
+
+void Stage::swipe(QPoint from, QPoint by)
+{
+    static QPointingDevice *const screen = QTest::createTouchDevice();
+    const auto finger = [this] { return QTest::touchEvent(&window, screen); };
+    finger().press(0, from);
+    for (int step = 1; step <= STEPS; ++step) {
+        finger().move(0, from + by * step / STEPS);
+        window.grabWindow(); // a finger's moves are delivered with the next frame
+    }
+    finger().release(0, from + by);
 }
 
 void Stage::turnWheel(QPoint at, int notchesUp)

@@ -21,6 +21,8 @@ public:
 
     void click(QPoint at);
     void drag(QPoint from, QPoint by);
+    // The same with a finger; one that goes nowhere is a tap.
+    void swipe(QPoint from, QPoint by);
     void turnWheel(QPoint at, int notchesUp);
     void type(const QString &text);
     // A key as X11 reports it: what it types on the keyboard's layout, and the scan code of its place.
