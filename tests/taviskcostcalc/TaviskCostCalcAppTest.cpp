@@ -72,6 +72,28 @@ TEST_F(TaviskCostCalcAppTest, FollowsEveryResizeAndAnnouncesOnlyANewState)
     }
 }
 
+// A layout that trips over a change of state does so with a warning, which fails the test.
+TEST_F(TaviskCostCalcAppTest, TurnsEveryPageFromEachStateToEachOther)
+{
+    const auto turnEveryWay = [this] {
+        const QSize sizes[] = {{360, 640}, {640, 360}, {768, 1024}, {1024, 768}};
+        for (const int next : {1, 2, 3, 0, 2, 0, 3, 1, 3, 2, 1, 0}) {
+            resize(sizes[next]);
+            stage->window.grabWindow();
+        }
+    };
+    start();
+    tap("launchBt");
+    calculate(0, 0, 0, 0);
+    turnEveryWay();
+    tap("compareBtn");
+    calculate(1, 0, 0, 0);
+    tap("updateButton");
+    turnEveryWay();
+    tap("backBtn");
+    EXPECT_EQ(page(), "ResultsPageView");
+}
+
 TEST_F(TaviskCostCalcAppTest, KeepsItsOverlaysHiddenAboveThePages)
 {
     start();

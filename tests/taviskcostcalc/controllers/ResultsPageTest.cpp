@@ -59,7 +59,7 @@ TEST_F(ResultsPageTest, ForgetsATickOnTheWayBack)
 TEST_F(ResultsPageTest, ShowsAKeptResultInTheCurrencyAndWordsItWasMadeIn)
 {
     const QString modeInEnglish = phrase("MOD007");
-    tap({"backBtn", "curr1", "flag3", "launchBt"});
+    tap({"backBtn", "curr1", "flag4", "launchBt"});
     calculate(0, 3, 0, 0);
 
     const QString consumption = "18" + phrase("mlPerM2");

@@ -114,6 +114,17 @@ TEST_F(SettingsPageTest, ProposesTheFirstLocationInPlaceOfAnUnknownOne)
     EXPECT_THAT(storedFiles()["UserData.xml"], HasText(R"(location="AR")"));
 }
 
+TEST_F(SettingsPageTest, ScrollsBackToTheTopWhenAPhoneIsTurnedSideways)
+{
+    start({360, 400});
+    stage->drag(Stage::centreOf(control("scrllr")), {0, -100});
+    ASSERT_GT(control("scrllr").property("contentY").toReal(), 0);
+    resize({560, 260});
+    rest();
+    EXPECT_EQ(control("scrllr").property("contentY").toReal(), 0);
+    EXPECT_FALSE(control("scrllr").property("interactive").toBool());
+}
+
 TEST_F(SettingsPageTest, WorksWithoutAnyLocation)
 {
     const Files files{{"UserData.xml", settingsWith(R"(contentVersion="2")")},

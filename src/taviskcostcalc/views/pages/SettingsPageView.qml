@@ -84,7 +84,7 @@ PageLayout {
             objectName: "currencyGroup"
             within: page
             x: page.landscapePhone ? page.cardWidth + page.gap : 0
-            y: page.landscapePhone ? 0 : languageGroup.height + page.gap
+            y: page.landscapePhone ? 0 : languageGroup.implicitHeight + page.gap
             width: page.cardWidth
             heading.objectName: "pleaseSelectCurrency"
 
