@@ -111,10 +111,7 @@ TEST_F(CalculatorPagesTest, KeepsTheVolumeUntilANumberIsConfirmed)
 
 TEST_F(CalculatorPagesTest, TakesADigitTypedWithShiftForNothingButADigit)
 {
-    const auto pressShiftedOne = [this] { // as on a French keyboard
-        QKeyEvent key(QEvent::KeyPress, Qt::Key_1, Qt::ShiftModifier, 10, 0, 0, "1");
-        QCoreApplication::sendEvent(&stage->window, &key);
-    };
+    const auto pressShiftedOne = [this] { stage->pressKey('1', 10, Qt::ShiftModifier); }; // a French keyboard
     openPaperPage();
     tap("openInputBtn");
     EXPECT_TRUE(control("textInput").inputMethodQuery(Qt::ImHints).toInt() & Qt::ImhDigitsOnly);

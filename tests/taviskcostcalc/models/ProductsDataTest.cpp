@@ -32,7 +32,8 @@ protected:
                 content += "<tvkMode inkConsumption='" + consumption + "'/>";
             content += "</tvkApplication>";
         }
-        load("<tvkProduct " + attributes + "><tvkApplications>" + content + "</tvkApplications></tvkProduct>");
+        load("<tvkProduct " + attributes + "><tvkApplications>" + content
+             + "</tvkApplications></tvkProduct>");
         selection->setSelectedProduct(selection->products()->products().front());
     }
 

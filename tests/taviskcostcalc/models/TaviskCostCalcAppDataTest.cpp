@@ -1,8 +1,8 @@
 // The settings file, the load chain, and the choice between the app's own files and downloaded ones.
 #include "services/locations/Locations.h"
+#include "support/LogRecorder.h"
 #include "support/PageDriver.h"
 #include "taviskcostcalc/models/ProductsData.h"
-#include "zentrel/logging/LogManager.h"
 
 #include <QRandomGenerator>
 
@@ -10,8 +10,8 @@ namespace taviskcostcalc::models {
 namespace {
 
 using namespace support;
+using testing::AllOf;
 using testing::Contains;
-using zentrel::logging::LogEvent;
 
 const QString SETTINGS = "UserData.xml";
 const QString PRODUCTS = "products/products.xml";
@@ -49,12 +49,7 @@ protected:
             .join('|');
     }
 
-    QStringList log;
-
-private:
-    platform::Subscription m_logging =
-        zentrel::logging::LogManager::getLogger("taviskcostcalc.models::TaviskCostCalcAppData")
-            .addEventListener(LogEvent::LOG, [this](const LogEvent &event) { log += event.message; });
+    LogRecorder log;
 };
 
 // A start happens once in a process, so a table of starts needs a test for each row.
@@ -87,7 +82,7 @@ TEST_F(TaviskCostCalcAppDataTest, LogsAFailedWriteKeepsTheOldSettingsAndGoesOn)
         const auto full = fillDisk(20);
         tap("curr2");
     }
-    EXPECT_THAT(log, Contains(HasText("The settings were not saved")));
+    EXPECT_THAT(log.lines(), Contains(HasText("The settings were not saved")));
     EXPECT_EQ(storedFiles(), before);
 
     tap("flag1");
@@ -139,7 +134,7 @@ TEST_P(StoredSettingsTest, AreTakenOverAsFarAsTheyCanBeUsed)
     EXPECT_NE(text("launchTxt"), "launch");
     EXPECT_NE(text("locationText"), data->getSelectedLocation()->textID());
     if (!GetParam().logged.isEmpty()) {
-        EXPECT_THAT(log, Contains(HasText(GetParam().logged)));
+        EXPECT_THAT(log.lines(), Contains(HasText(GetParam().logged)));
     }
 }
 
@@ -229,7 +224,9 @@ TEST_P(DamagedFileTest, GivesWayToWhatTheAppShips)
 
     EXPECT_EQ(settings(), file == SETTINGS ? "en|euro|GB|0" : "en|euro|FR|2");
     EXPECT_EQ(downloadsInUse(), QStringList());
-    EXPECT_THAT(log, Contains(HasText(file == SETTINGS ? "The settings cannot be read" : file)));
+    EXPECT_THAT(
+        log.lines(),
+        Contains(AllOf(HasText("ERROR "), HasText(file == SETTINGS ? "The settings cannot be read" : file))));
     tap("launchBt");
     calculate(0, 3, 0, 0);
     EXPECT_NE(text("productName"), "PRD001");
@@ -256,7 +253,7 @@ TEST_F(TaviskCostCalcAppDataTest, TakesNoWebPageForADownloadedFile)
 
     tap("flag3");
     EXPECT_EQ(text("locationText"), "Vereinigtes Königreich");
-    EXPECT_THAT(log, Contains(HasText("products/de_translations.xml")));
+    EXPECT_THAT(log.lines(), Contains(HasText("products/de_translations.xml")));
     EXPECT_THAT(storedFiles()[SETTINGS], HasText(R"(language="de")"));
 }
 

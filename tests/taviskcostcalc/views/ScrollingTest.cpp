@@ -69,13 +69,13 @@ TEST_P(ScrollingTest, FollowsFingerMouseAndWheelAndTakesNoDragForATap)
 
 INSTANTIATE_TEST_SUITE_P(
     , ScrollingTest,
-    testing::ValuesIn<std::vector<ScrollingList>>(
-        {{"Locations", {"locationSelect"}, "list", {0, -120}},
-         {"Printers", {"launchBt"}, "scrl", {0, -120}},
-         {"Applications",
-          {"launchBt", "productsContainer/0", "selectBtn", "papersContainer/0", "selectBtn"},
-          "appScroller",
-          {-120, 0}}}),
+    testing::ValuesIn<std::vector<ScrollingList>>({{"Locations", {"locationSelect"}, "list", {0, -120}},
+                                                   {"Printers", {"launchBt"}, "scrl", {0, -120}},
+                                                   {"Applications",
+                                                    {"launchBt", "productsContainer/0", "selectBtn",
+                                                     "papersContainer/0", "selectBtn"},
+                                                    "appScroller",
+                                                    {-120, 0}}}),
     [](const auto &row) { return std::string(row.param.name); });
 
 } // namespace
