@@ -2,6 +2,7 @@
 
 #include "support/Testing.h"
 
+#include <QStyleHints>
 #include <QTest>
 #include <QTextDocumentFragment>
 
@@ -57,6 +58,8 @@ void Stage::drag(QPoint from, QPoint by)
 
 void Stage::swipe(QPoint from, QPoint by)
 {
+    // Touches bear the real time, in which one swipe follows the other like the taps of a double tap.
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
     static QPointingDevice *const screen = QTest::createTouchDevice();
     const auto finger = [this] { return QTest::touchEvent(&window, screen); };
     finger().press(0, from);
