@@ -51,6 +51,18 @@ void clearAway(const QDir &staging)
         platform::deleteInBackground(staging.path());
 }
 
+// Null for a file that the app does not decode.
+std::function<void(const QByteArray &)> decoderFor(const QString &fileName)
+{
+    if (fileName == AppData::PRODUCT_DATA_FILE_NAME)
+        return services::products::Products::decode;
+    if (fileName == AppData::LOCATIONS_FILE_NAME)
+        return services::locations::Locations::decode;
+    if (fileName.endsWith(AppData::PROD_TRANS2))
+        return AppData::decodePhrases;
+    return nullptr;
+}
+
 } // namespace
 
 StagedInstall::StagedInstall(const QDir &dataDirectory) : m_data(dataDirectory)
@@ -85,22 +97,27 @@ void StagedInstall::checkContent() const
 {
     const QDir products(m_staging.filePath(NEW + AppData::PRODUCTS_DIRECTORY));
     for (const QFileInfo &file : products.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
-        const auto content = [&] {
-            if (file.size() > platform::Loader::SIZE_LIMIT)
-                throw Error(file.fileName() + " is too large");
-            return platform::readFile(file.filePath());
-        };
-        if (file.fileName() == AppData::PRODUCT_DATA_FILE_NAME)
-            services::products::Products::decode(content());
-        else if (file.fileName() == AppData::LOCATIONS_FILE_NAME)
-            services::locations::Locations::decode(content());
-        else if (file.fileName().endsWith(AppData::PROD_TRANS2))
-            AppData::decodePhrases(content());
+        const auto decode = decoderFor(file.fileName());
+        if (!decode)
+            continue;
+        if (file.size() > platform::Loader::SIZE_LIMIT)
+            throw Error(file.fileName() + " is too large");
+        decode(platform::readFile(file.filePath()));
     }
+}
+
+bool StagedInstall::isChecked(const QString &path) const
+{
+    const QFileInfo file(path);
+    return file.dir() == m_staging.filePath(NEW + AppData::PRODUCTS_DIRECTORY) && decoderFor(file.fileName());
 }
 
 void StagedInstall::swapIn(const QString &version, const std::function<void()> &saveVersion)
 {
+    // A second instance of the app that started meanwhile has taken the staged files for leftovers.
+    if (!m_staging.exists(OLD))
+        throw Error(m_staging.path() + " has been cleared away");
+
     platform::writeFile(m_staging.filePath(JOURNAL), version.toUtf8());
     try {
         for (const QString &name : CONTENT) {

@@ -25,6 +25,8 @@ public:
     std::optional<QString> pathFor(const QString &entryName) const;
     // Fails unless the staged product, location and phrase files can all be read.
     void checkContent() const;
+    // Whether the staged file at this path is one of those.
+    bool isChecked(const QString &path) const;
     // Swaps the data in, then has the version saved. When either fails, the old data is put back and
     // the failure goes to the caller.
     void swapIn(const QString &version, const std::function<void()> &saveVersion);

@@ -74,12 +74,12 @@ bool UpdateDownloadManager::unzipEntry(qint64 index)
     const std::optional<QString> path = m_staged->pathFor(entry.name);
     if (!path)
         return false;
-    if (entry.size == 0) {
+    // An empty data file is staged so that it fails the check, and does not pass for a missing one.
+    if (entry.size > 0 || m_staged->isChecked(*path))
+        m_archive->extract(index, *path);
+    else
         m_archive->verify(index); // it may only claim to be empty
-        return false;
-    }
-    m_archive->extract(index, *path);
-    return true;
+    return entry.size > 0;
 }
 
 void UpdateDownloadManager::unPackZipComplete()
