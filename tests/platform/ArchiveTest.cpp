@@ -1,10 +1,8 @@
 #include "platform/Archive.h"
 
 #include "platform/Files.h"
+#include "support/Archives.h"
 #include "support/Testing.h"
-
-#include <QProcess>
-#include <QtEndian>
 
 namespace platform {
 namespace {
@@ -13,39 +11,17 @@ using namespace support;
 
 const QByteArray LARGE = QByteArray("0123456789").repeated(100'000);
 
-// Where the fields lie in an entry's record in the central directory.
-enum Field { METHOD = 10, CHECKSUM = 16, PACKED_SIZE = 20, SIZE = 24, POSITION = 42 };
-
-QByteArray archiveOf(const std::map<QString, QByteArray> &files)
+QByteArray forged(EntryField field, quint32 value)
 {
-    ArchiveBuilder builder;
-    for (const auto &[name, content] : files)
-        builder.addFile(name, content);
-    return builder.serialise();
-}
-
-QByteArray forged(Field field, quint32 value)
-{
-    QByteArray archive = archiveOf({{"large", LARGE}});
-    qToLittleEndian(value, archive.data() + archive.lastIndexOf("PK\1\2") + field);
-    return archive;
+    return withLastEntryForged(archiveOf({{"large", LARGE}}), field, value);
 }
 
 class ArchiveTest : public testing::Test {
 protected:
-    QByteArray outputOf(const QString &command) const
-    {
-        QProcess shell;
-        shell.setWorkingDirectory(tree.path());
-        shell.start("sh", {"-c", command});
-        EXPECT_TRUE(shell.waitForFinished() && shell.exitCode() == 0) << qPrintable(command);
-        return shell.readAllStandardOutput();
-    }
-
-    std::map<QString, QByteArray> filesIn(const QByteArray &data) const
+    QMap<QString, QByteArray> filesIn(const QByteArray &data) const
     {
         const ArchiveReader archive(data);
-        std::map<QString, QByteArray> files;
+        QMap<QString, QByteArray> files;
         for (qint64 index = 0; index < archive.entryCount(); ++index) {
             const auto [name, size] = archive.entry(index);
             archive.extract(index, target);
@@ -62,15 +38,15 @@ protected:
 
 TEST_F(ArchiveTest, ReadsWhatEveryKindOfWriterMakes)
 {
-    const std::map<QString, QByteArray> files{{"a/größe.xml", "small"}, {"empty", ""}, {"large", LARGE}};
-    for (const auto &[name, content] : files)
-        writeFile(tree.filePath(name), content);
+    const QMap<QString, QByteArray> files{{"a/größe.xml", "small"}, {"empty", ""}, {"large", LARGE}};
+    for (const QString &name : files.keys())
+        writeFile(tree.filePath(name), files[name]);
 
     EXPECT_TRUE(filesIn(archiveOf(files)) == files);
     for (const char *command :
          {"zip -qr ../a.zip . && cat ../a.zip", "zip -qr - . | cat", "zip -qr0 - . | cat"})
-        EXPECT_TRUE(filesIn(outputOf(command)) == files) << command;
-    EXPECT_EQ(filesIn(outputOf("printf piped | zip -q - - | cat"))["-"], "piped");
+        EXPECT_TRUE(filesIn(outputOf(command, tree)) == files) << command;
+    EXPECT_EQ(filesIn(outputOf("printf piped | zip -q - - | cat", tree))["-"], "piped");
     EXPECT_EQ(ArchiveReader(archiveOf({})).entryCount(), 0);
 }
 
@@ -85,7 +61,7 @@ TEST_F(ArchiveTest, RefusesWhatIsNoArchive)
 TEST_F(ArchiveTest, RefusesADamagedEntryAndKeepsTheOldFile)
 {
     writeFile(target, "old");
-    const std::pair<Field, quint32> cases[] = {
+    const std::pair<EntryField, quint32> cases[] = {
         {CHECKSUM, 1},      {SIZE, 0},    {SIZE, LARGE.size() - 1}, {SIZE, LARGE.size() + 1},
         {PACKED_SIZE, 100}, {METHOD, 77}, {POSITION, 1'000'000}};
     for (const auto &[field, value] : cases) {
@@ -116,7 +92,7 @@ TEST_F(ArchiveTest, StopsAFalseSizeBeforeItFillsTheDiskAndTellsAFullDiskApart)
 TEST_F(ArchiveTest, WritesALinkAsAPlainFile)
 {
     tree.mkpath(".");
-    ArchiveReader(outputOf("ln -s ../.. link && zip -qy a.zip link && cat a.zip")).extract(0, target);
+    ArchiveReader(outputOf("ln -s ../.. link && zip -qy a.zip link && cat a.zip", tree)).extract(0, target);
 
     EXPECT_FALSE(QFileInfo(target).isSymLink());
     EXPECT_EQ(readFile(target), "../..");

@@ -5,8 +5,10 @@
 #include <QDirIterator>
 #include <QGuiApplication>
 #include <QQmlComponent>
+#include <QThreadPool>
 
 #include <csignal>
+#include <iostream>
 
 namespace support {
 
@@ -14,11 +16,6 @@ using taviskcostcalc::controllers::viewStack::TaviskCostCalcStateController;
 using taviskcostcalc::views::viewStack::TaviskCostCalcStateView;
 
 namespace {
-
-QDir dataDirectory()
-{
-    return platform::storageDirectory().filePath(AppData::DATA_DIRECTORY_PATH);
-}
 
 Files filesIn(const QDir &directory)
 {
@@ -70,6 +67,11 @@ void scrollIntoSight(const QQuickItem &item)
 
 } // namespace
 
+QDir dataDirectory()
+{
+    return platform::storageDirectory().filePath(AppData::DATA_DIRECTORY_PATH);
+}
+
 void store(const Files &files)
 {
     for (const QString &path : files.keys())
@@ -78,6 +80,7 @@ void store(const Files &files)
 
 Files storedFiles()
 {
+    QThreadPool::globalInstance()->waitForDone(); // deletions run in the background
     return filesIn(dataDirectory());
 }
 
@@ -92,6 +95,10 @@ void inAnEarlierRun(const std::function<void()> &work)
         work();
         if (!testing::Test::HasFailure())
             std::raise(SIGKILL);
+        // Nothing but its standard error reaches the report.
+        const testing::TestResult &result = *testing::UnitTest::GetInstance()->current_test_info()->result();
+        for (int i = 0; i < result.total_part_count(); ++i)
+            std::cerr << result.GetTestPartResult(i);
     };
     ASSERT_EXIT(workAndDie(), testing::KilledBySignal(SIGKILL), "");
 }
@@ -134,6 +141,14 @@ void PageDriver::comeToForeground()
 {
     emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
     settle();
+}
+
+void PageDriver::waitForLoads()
+{
+    const auto isLoad = [](const QObject *child) {
+        return platform::qualifiedClassName(typeid(*child)) == "platform::Transfer";
+    };
+    ASSERT_TRUE(waitUntil([&] { return std::ranges::none_of(qApp->children(), isLoad); }));
 }
 
 TaviskCostCalcStateView &PageDriver::frame() const

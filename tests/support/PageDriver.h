@@ -17,6 +17,7 @@ using namespace std::chrono_literals;
 // The files of the data directory, by their paths inside it.
 using Files = QMap<QString, QByteArray>;
 
+QDir dataDirectory();
 void store(const Files &files);
 Files storedFiles();
 // A settings file with these attributes.
@@ -38,6 +39,8 @@ public:
     void launch(QSize size = {360, 640}, const platform::HostRecord &host = {});
     void resize(QSize size);
     void comeToForeground();
+    // Returns when every load has ended, also those that others led to. No time passes.
+    void waitForLoads();
 
     // The class names of the page on top, and of the open pop-up (empty when there is none).
     QString page() const;
