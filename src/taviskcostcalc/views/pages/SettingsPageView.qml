@@ -59,7 +59,7 @@ PageLayout {
 
             within: page
             width: page.cardWidth
-            height: page.landscapePhone ? cards.height : implicitHeight
+            height: page.landscapePhone ? currencyGroup.height + page.gap + locationGroup.height : implicitHeight
             heading.objectName: "selectLangTxt"
 
             Tiles {

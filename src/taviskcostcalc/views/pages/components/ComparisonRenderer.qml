@@ -12,6 +12,12 @@ ResultRow {
     implicitHeight: portraitTablet ? (cost ? 96 : 56) : landscapeTablet ? (cost ? 72 : 40)
                   : landscapePhone ? (cost ? 48 : 30) : (cost ? 62 : 38)
 
+    FontMetrics {
+        id: line
+
+        font: label.font
+    }
+
     Label {
         id: label
 
@@ -19,7 +25,7 @@ ResultRow {
         x: Theme.gapTiny
         y: row.cost || row.portraitPhone ? Theme.gapTiny : 0
         width: (row.portraitPhone ? row.width : row.valuesX) - 2 * x
-        height: row.portraitPhone ? implicitHeight : row.height - y
+        height: row.portraitPhone ? Math.ceil(line.height) : row.height - y
         horizontalAlignment: row.portraitPhone ? Text.AlignHCenter : Text.AlignLeft
         fontSizeMode: row.portraitPhone ? Text.FixedSize : Text.Fit
         color: row.labelColour
