@@ -117,10 +117,9 @@ private:
     void end(const Event &outcome)
     {
         m_pending.cancel();
-        if (m_reply) {
+        // Deleting the reply ends its request. abort() would make Qt warn about a failure already on its way.
+        if (m_reply)
             m_reply->disconnect(this);
-            m_reply->abort();
-        }
         deleteLater();
         std::exchange(m_loader, nullptr)->dispatchEvent(outcome);
     }
