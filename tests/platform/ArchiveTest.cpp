@@ -4,6 +4,8 @@
 #include "support/Archives.h"
 #include "support/Testing.h"
 
+#include <sys/resource.h>
+
 namespace platform {
 namespace {
 
@@ -87,6 +89,22 @@ TEST_F(ArchiveTest, StopsAFalseSizeBeforeItFillsTheDiskAndTellsAFullDiskApart)
     };
     EXPECT_EQ(blameFor(forged(SIZE, 1000)), "archive");
     EXPECT_EQ(blameFor(archiveOf({{"large", LARGE}})), "disk");
+}
+
+TEST_F(ArchiveTest, NeverHoldsAWholeEntryInMemory)
+{
+    const auto peakMiB = [] {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return usage.ru_maxrss / 1024;
+    };
+    tree.mkpath(".");
+    const ArchiveReader archive(outputOf("head -c 128M /dev/zero | zip -q1 - - | cat", tree));
+    const auto before = peakMiB();
+    const auto fullDisk = fillDisk(1 << 20);
+
+    EXPECT_THAT(failureOf([&] { archive.extract(0, target); }), HasText("Cannot write"));
+    EXPECT_LT(peakMiB() - before, 32);
 }
 
 TEST_F(ArchiveTest, WritesALinkAsAPlainFile)
