@@ -98,7 +98,7 @@ private:
             return;
         if (item.inherits("QQuickFlickable"))
             sight &= item.mapRectToScene(item.boundingRect()).toRect();
-        if (item.inherits("QQuickAbstractButton") && sight.contains(Stage::centreOf(item))) {
+        if (support::isButton(item) && sight.contains(Stage::centreOf(item))) {
             // The way forward counts several times, or the last pages would hardly be seen.
             const bool leadsOn = item.objectName() == "launchBt" || item.objectName() == "selectBtn";
             targets += QList<QPoint>(leadsOn ? 6 : 1, Stage::centreOf(item));
