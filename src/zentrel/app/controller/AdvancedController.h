@@ -78,6 +78,13 @@ public:
     double tweenOutDuration() const override { return m_tweenOutDuration; }
     void setTweenOutDuration(double seconds) override { m_tweenOutDuration = seconds; }
 
+    // No event travels on from a controller, so only its own listeners count.
+    template <class EventClass>
+    bool willTrigger(platform::EventType<EventClass> type) const
+    {
+        return hasEventListener(type);
+    }
+
 protected:
     void construct() override;
 
