@@ -129,6 +129,54 @@ TEST_F(RecordTest, MetadataDescribesTheType)
     EXPECT_EQ(product.model().getPropertyType("tvkApplications"), "valueObjects.TvkApplications");
 }
 
+TEST_F(RecordTest, EveryTypeRequiresItsPropertiesInTheirOrder)
+{
+    struct Type {
+        RecordPtr record;
+        QString entity;
+        QStringList properties;
+        QString itemType; // of its one list, if it has one
+    };
+    const Type types[] = {
+        {std::make_shared<TvkProducts>(), "TvkProducts", {"tvkProduct"}, "valueObjects.TvkProduct"},
+        {std::make_shared<TvkProduct>(),
+         "TvkProduct",
+         {"textID", "photoURL", "inkPriceEuro", "inkPricePound", "inkPriceDollar", "inkCapacity",
+          "colourCount", "location", "formats", "tvkApplications"},
+         {}},
+        {std::make_shared<TvkApplications>(),
+         "TvkApplications",
+         {"tvkApplication"},
+         "valueObjects.TvkApplication"},
+        {std::make_shared<TvkApplication>(),
+         "TvkApplication",
+         {"textID", "imageURL", "coverage", "tvkMode"},
+         "valueObjects.TvkMode"},
+        {std::make_shared<TvkMode>(), "TvkMode", {"textID", "inkConsumption"}, {}},
+        {std::make_shared<TvkLocations>(), "TvkLocations", {"tvkLocation"}, "valueObjects.TvkLocation"},
+        {std::make_shared<TvkLocation>(), "TvkLocation", {"textID", "regionCode", "countryCode"}, {}}};
+
+    for (const auto &[record, entity, properties, itemType] : types) {
+        SCOPED_TRACE(entity.toStdString());
+        EntityMetadata &model = record->model();
+        EXPECT_EQ(model.getEntityName(), entity);
+        EXPECT_EQ(model.getProperties(), properties);
+
+        QStringList required;
+        for (const QString &property : properties)
+            required += property + " is required";
+        EXPECT_FALSE(model.isValid());
+        EXPECT_EQ(model.validationFailureMessages(), required);
+
+        if (itemType.isEmpty()) {
+            EXPECT_THAT(model.getCollectionProperties(), IsEmpty());
+        } else {
+            EXPECT_EQ(model.getCollectionProperties(), QStringList(properties.last()));
+            EXPECT_EQ(model.getCollectionBase(properties.last()), itemType);
+        }
+    }
+}
+
 TEST_F(RecordTest, MetadataRefusesNamesThatTheTypeLacks)
 {
     EntityMetadata &model = product.model();
