@@ -1,4 +1,5 @@
 #include "support/PageDriver.h"
+#include "zentrel/commandline/CommandLine.h"
 
 namespace taviskcostcalc {
 namespace {
@@ -110,6 +111,25 @@ TEST_F(TaviskCostCalcAppTest, KeepsItsOverlaysHiddenAboveThePages)
     }
     EXPECT_FALSE(control("CustomFileDataScreenView").isVisible());
     EXPECT_FALSE(control("CustomCommandLineView").isVisible());
+}
+
+TEST_F(TaviskCostCalcAppTest, SizesItsDebugViewsAndAnswersTheConsole)
+{
+    start();
+    const std::pair<const char *, QSizeF> views[] = {{"CustomLoggerTargetView", {700, 500}},
+                                                     {"CustomFileDataScreenView", {700, 500}},
+                                                     {"CustomCommandLineView", {700, 30}}};
+    for (const auto &[name, size] : views)
+        EXPECT_EQ(control(name).size(), size) << name;
+
+    constexpr quint32 KEY_3 = 12;
+    stage->pressKey('#', KEY_3, Qt::ShiftModifier);
+    const QQuickItem &input =
+        dynamic_cast<zentrel::commandline::CommandLine &>(control("CustomCommandLineView")).input.item();
+    ASSERT_TRUE(input.isVisible());
+    stage->click(input.mapToScene({20, input.height() / 2}).toPoint());
+    stage->type("assign operationMode = test\n");
+    EXPECT_EQ(data->operationMode(), "test");
 }
 
 TEST_F(TaviskCostCalcAppTest, ShowsNoStartImageOnAQuickStart)

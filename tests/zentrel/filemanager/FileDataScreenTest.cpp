@@ -66,6 +66,20 @@ TEST_F(FileDataScreenTest, ShowsASecurityErrorAtTheNextActivation)
     EXPECT_EQ(rows(), QStringList{"ftp://127.0.0.1/a|–|error"});
 }
 
+TEST(FileDataScreenAloneTest, FollowsNoManagerWhenItCameFirst)
+{
+    Stage stage;
+    FileDataScreen &screen = stage.add<debug::CustomFileDataScreenView>(700, 500);
+    screen.activate();
+    const auto manager = platform::create<FileManager>();
+    manager->loadFile("library/config.xml", FileManagerFileType::XML);
+    ASSERT_TRUE(waitUntil([&] { return !manager->isLoading(); }));
+
+    screen.deactivate();
+    screen.activate();
+    EXPECT_THAT(failureOf([&] { screen.getItemByIndex(0); }), HasText("no row"));
+}
+
 TEST_F(FileDataScreenTest, ScrollsByBarDragAndWheel)
 {
     for (int file = 0; file < 40; ++file)
