@@ -363,6 +363,22 @@ TEST_F(UpdateInstallTest, RunsOnWhenItsPageIsLeftAndIsShownAgainOnAnyOther)
     EXPECT_EQ(server.requests().count(ARCHIVE), 1);
 }
 
+TEST_F(UpdateInstallTest, GoesOnWhenTheNetworkIsLostUnderItsPopUp)
+{
+    openUpdatePage();
+    beginInstall();
+    server.serve("probe", "", Delivery::Dropped);
+    comeToForeground();
+    waitForLoads();
+    EXPECT_FALSE(control("updateButton").isEnabled());
+    EXPECT_EQ(text("message"), phrase("updateNoInternet"));
+    expectBusyWith(progress("1/7"));
+
+    finishInstall();
+    expectEndWith("UDMInstallComplete");
+    EXPECT_EQ(data->currentContentVersion(), NEW_EDITION.version);
+}
+
 TEST_F(UpdateInstallTest, EndsUnseenUnderACalculationWhichGoesOnWithTheOldPrinter)
 {
     storeOldEdition();

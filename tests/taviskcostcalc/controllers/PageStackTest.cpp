@@ -82,6 +82,31 @@ TEST_F(PageStackTest, MovesByOnePageOnAQuickDoubleTap)
     }
 }
 
+TEST_F(PageStackTest, LabelsTheUpdateButtonByTheStatusAlsoWhileItIsHidden)
+{
+    using Frame = views::viewStack::TaviskCostCalcStateView;
+    const auto expectLabel = [this](const QString &id, QRgb colour, qreal opacity) {
+        EXPECT_EQ(text("updateButtonText"), phrase(id));
+        EXPECT_EQ(frame().updateText2TextColour(), colour);
+        EXPECT_EQ(frame().updateButtonText.opacity(), opacity);
+    };
+    expectLabel("updateManagerButtonNormal", Frame::normalColour, 0.6);
+
+    tap("updateButton");
+    ASSERT_FALSE(frame().updateButtonText.isVisible());
+    data->setUpdateDetected(true);
+    expectLabel("updateManagerButtonAvailable", Frame::activeColour, 1);
+    tap("backBtn");
+    EXPECT_TRUE(frame().updateButtonText.isVisible());
+
+    const QString before = text("updateButtonText");
+    tap("flag3");
+    expectLabel("updateManagerButtonAvailable", Frame::activeColour, 1);
+    EXPECT_NE(text("updateButtonText"), before);
+    data->setUpdateDetected(false);
+    expectLabel("updateManagerButtonNormal", Frame::normalColour, 0.6);
+}
+
 TEST_F(PageStackTest, NeverGivesUpTheSettingsPage)
 {
     using Controller = viewStack::TaviskCostCalcStateController;
