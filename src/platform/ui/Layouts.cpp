@@ -28,6 +28,9 @@ void warmUp()
 QQmlEngine &engine()
 {
     static QQmlEngine *const instance = [] {
+        // Inter comes in every weight, so nothing need ever be thickened by hand. Yet on a busy machine
+        // Qt now and then does so to the semi-bold face, and text made after that stays heavier.
+        qputenv("QT_NO_SYNTHESIZED_BOLD", "1");
         warmUp();
         auto *made = new QQmlEngine(QCoreApplication::instance());
         made->addImportPath("qrc:/layouts");
