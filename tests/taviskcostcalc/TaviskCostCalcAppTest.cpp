@@ -122,8 +122,7 @@ TEST_F(TaviskCostCalcAppTest, SizesItsDebugViewsAndAnswersTheConsole)
     for (const auto &[name, size] : views)
         EXPECT_EQ(control(name).size(), size) << name;
 
-    constexpr quint32 KEY_3 = 12;
-    stage->pressKey('#', KEY_3, Qt::ShiftModifier);
+    stage->pressKey('#', Stage::KEY_3, Qt::ShiftModifier);
     const QQuickItem &input =
         dynamic_cast<zentrel::commandline::CommandLine &>(control("CustomCommandLineView")).input.item();
     ASSERT_TRUE(input.isVisible());

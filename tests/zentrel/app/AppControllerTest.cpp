@@ -7,11 +7,6 @@ using namespace support;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr quint32 KEY_1 = 10;
-constexpr quint32 KEY_2 = 11;
-constexpr quint32 KEY_3 = 12;
-constexpr quint32 KEYPAD_1 = 87;
-
 class AppControllerTest : public AppTest {
 protected:
     QString debugViewsShown() const
@@ -31,14 +26,14 @@ TEST_F(AppControllerTest, TogglesTheDebugViewsWithShiftAndTheDigitKeysOfAnyLayou
 {
     run();
     const std::tuple<QChar, quint32, Qt::KeyboardModifiers, QString> presses[] = {
-        {'1', KEY_1, {}, ""},
-        {'1', KEYPAD_1, Qt::ShiftModifier | Qt::KeypadModifier, ""},
-        {'!', KEY_1, Qt::ShiftModifier, "log"},
-        {'@', KEY_2, Qt::ShiftModifier, "log files"},
-        {'#', KEY_3, Qt::ShiftModifier | Qt::ControlModifier, "log files console"},
-        {'"', KEY_2, Qt::ShiftModifier, "log console"}, // German
-        {'1', KEY_1, Qt::ShiftModifier, "console"},     // French
-        {'$', KEY_3 + 1, Qt::ShiftModifier, "console"}};
+        {'1', Stage::KEY_1, {}, ""},
+        {'1', Stage::KEYPAD_1, Qt::ShiftModifier | Qt::KeypadModifier, ""},
+        {'!', Stage::KEY_1, Qt::ShiftModifier, "log"},
+        {'@', Stage::KEY_1 + 1, Qt::ShiftModifier, "log files"},
+        {'#', Stage::KEY_3, Qt::ShiftModifier | Qt::ControlModifier, "log files console"},
+        {'"', Stage::KEY_1 + 1, Qt::ShiftModifier, "log console"}, // German
+        {'1', Stage::KEY_1, Qt::ShiftModifier, "console"},         // French
+        {'$', Stage::KEY_3 + 1, Qt::ShiftModifier, "console"}};
     for (const auto &[typed, scanCode, modifiers, shown] : presses) {
         stage->pressKey(typed, scanCode, modifiers);
         EXPECT_EQ(debugViewsShown(), shown) << typed.toLatin1();
@@ -49,7 +44,7 @@ TEST_F(AppControllerTest, DoesWithoutADebugViewThatTheAppLeavesOut)
 {
     app->hasConsole = false;
     run();
-    stage->pressKey('#', KEY_3, Qt::ShiftModifier);
+    stage->pressKey('#', Stage::KEY_3, Qt::ShiftModifier);
     EXPECT_EQ(debugViewsShown(), "");
 }
 
@@ -95,7 +90,7 @@ protected:
     {
         run();
         app->commandLineView()->resize(700, 30);
-        stage->pressKey('#', KEY_3, Qt::ShiftModifier);
+        stage->pressKey('#', Stage::KEY_3, Qt::ShiftModifier);
         stage->click(Stage::centreOf(app->commandLineView()->input.item()));
     }
 
@@ -110,7 +105,7 @@ protected:
 TEST_F(ConsoleTest, DoesNotTypeTheKeyThatTogglesAView)
 {
     stage->pressKey('a', 38);
-    stage->pressKey('!', KEY_1, Qt::ShiftModifier);
+    stage->pressKey('!', Stage::KEY_1, Qt::ShiftModifier);
     EXPECT_EQ(app->commandLineView()->input.text(), "a");
 }
 
