@@ -78,6 +78,8 @@ TEST_F(LoaderTest, GivesUpAfterThirtySecondsWithoutProgress)
     EXPECT_THAT(outcomes, testing::IsEmpty());
     clock.advance(1ms);
     EXPECT_EQ(outcomes, QStringList{"ioError"});
+    // It hangs up, rather than keep a connection nobody waits on.
+    EXPECT_TRUE(waitUntil([this] { return server.openConnections() == 0; }));
 
     server.serve("slow", "awake");
     EXPECT_EQ(outcomeOf({server.url() + "slow"}), "complete");

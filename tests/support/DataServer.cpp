@@ -13,8 +13,12 @@ DataServer::DataServer()
 
     QObject::connect(&m_server, &QTcpServer::newConnection, [this] {
         while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+            ++m_openConnections;
             QObject::connect(socket, &QTcpSocket::readyRead, [this, socket] { answer(*socket); });
-            QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            QObject::connect(socket, &QTcpSocket::disconnected, socket, [this, socket] {
+                --m_openConnections;
+                socket->deleteLater();
+            });
         }
     });
 }

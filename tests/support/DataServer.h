@@ -30,6 +30,9 @@ public:
     // The path and query of every request so far, in order.
     const QStringList &requests() const { return m_requests; }
 
+    // Connections that neither side has closed yet.
+    int openConnections() const { return m_openConnections; }
+
 private:
     struct File {
         QByteArray body = "Not found";
@@ -42,6 +45,7 @@ private:
     QTcpServer m_server;
     QMap<QString, File> m_files;
     QStringList m_requests;
+    int m_openConnections = 0;
 };
 
 } // namespace support

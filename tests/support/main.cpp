@@ -1,8 +1,11 @@
 // Every test runs offscreen with a storage directory of its own, and fails on any warning: from Qt,
 // from a layout, or from the guard of the event loop.
+#include <QDeadlineTimer>
 #include <QGuiApplication>
+#include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gmock/gmock.h>
 
@@ -32,5 +35,17 @@ int main(int argc, char **argv)
     const QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName("tavisk-cost-calc");
     QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+
+    // Qt's network thread tidies up after a request a moment after the app has let go of it. Were the
+    // process to end before that, the leak check would find the thread's half of the request, so a test
+    // that went on the network gives the thread that moment.
+    if (application.findChild<QNetworkAccessManager *>()) {
+        const QDeadlineTimer tidied(500);
+        while (!tidied.hasExpired()) {
+            QCoreApplication::processEvents();
+            QThread::msleep(10);
+        }
+    }
+    return result;
 }
