@@ -104,6 +104,18 @@ TEST_F(SettingsPageTest, ListsTheLocationsInTheOrderOfTheLanguageAndOpensAtTheCh
     EXPECT_THAT(stage->textsIn(control("list")), testing::Contains(phrase("LOC0GB")));
 }
 
+TEST_F(SettingsPageTest, KeepsTheChosenLocationInViewWhenTheDeviceIsTurned)
+{
+    start();
+    tap("locationSelect");
+    for (const QSize size : {QSize(640, 360), QSize(360, 640), QSize(1024, 768), QSize(768, 1024)}) {
+        resize(size);
+        rest();
+        EXPECT_THAT(stage->textsIn(control("list")), testing::Contains(phrase("LOC0GB")))
+            << size.width() << "x" << size.height();
+    }
+}
+
 TEST_F(SettingsPageTest, ProposesTheFirstLocationInPlaceOfAnUnknownOne)
 {
     store({{"UserData.xml", settingsWith(R"(location="ZZ")")}});

@@ -7,6 +7,8 @@ GridView {
     id: list
 
     function showSelection() {
+        // The cells would follow a new size only when the view is next polished, too late for this.
+        forceLayout()
         positionViewAtIndex(currentIndex, GridView.Center)
     }
 
