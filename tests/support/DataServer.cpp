@@ -13,14 +13,18 @@ DataServer::DataServer()
 
     QObject::connect(&m_server, &QTcpServer::newConnection, [this] {
         while (QTcpSocket *socket = m_server.nextPendingConnection()) {
-            ++m_openConnections;
             QObject::connect(socket, &QTcpSocket::readyRead, [this, socket] { answer(*socket); });
-            QObject::connect(socket, &QTcpSocket::disconnected, socket, [this, socket] {
-                --m_openConnections;
-                socket->deleteLater();
-            });
+            QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
         }
     });
+}
+
+int DataServer::openConnections() const
+{
+    // The server owns the sockets of its connections until they are closed and deleted.
+    return int(std::ranges::count_if(m_server.findChildren<QTcpSocket *>(), [](const QTcpSocket *socket) {
+        return socket->state() != QAbstractSocket::UnconnectedState;
+    }));
 }
 
 QString DataServer::url() const

@@ -31,7 +31,7 @@ public:
     const QStringList &requests() const { return m_requests; }
 
     // Connections that neither side has closed yet.
-    int openConnections() const { return m_openConnections; }
+    int openConnections() const;
 
 private:
     struct File {
@@ -45,7 +45,6 @@ private:
     QTcpServer m_server;
     QMap<QString, File> m_files;
     QStringList m_requests;
-    int m_openConnections = 0;
 };
 
 } // namespace support

@@ -27,6 +27,7 @@ public:
     void type(const QString &text);
     // A key as X11 reports it: what it types on the keyboard's layout, and the scan code of its place.
     static constexpr quint32 KEY_1 = 10; // the digit row; KEY_1 + n is the key of digit n + 1
+    static constexpr quint32 KEY_2 = KEY_1 + 1;
     static constexpr quint32 KEY_3 = KEY_1 + 2;
     static constexpr quint32 KEYPAD_1 = 87;
     void pressKey(QChar typed, quint32 scanCode, Qt::KeyboardModifiers modifiers = {});

@@ -1,11 +1,10 @@
 // Every test runs offscreen with a storage directory of its own, and fails on any warning: from Qt,
 // from a layout, or from the guard of the event loop.
-#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QTemporaryDir>
-#include <QThread>
+#include <QTest>
 
 #include <gmock/gmock.h>
 
@@ -40,12 +39,7 @@ int main(int argc, char **argv)
     // Qt's network thread tidies up after a request a moment after the app has let go of it. Were the
     // process to end before that, the leak check would find the thread's half of the request, so a test
     // that went on the network gives the thread that moment.
-    if (application.findChild<QNetworkAccessManager *>()) {
-        const QDeadlineTimer tidied(500);
-        while (!tidied.hasExpired()) {
-            QCoreApplication::processEvents();
-            QThread::msleep(10);
-        }
-    }
+    if (application.findChild<QNetworkAccessManager *>())
+        QTest::qWait(500);
     return result;
 }

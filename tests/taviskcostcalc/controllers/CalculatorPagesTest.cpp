@@ -111,9 +111,8 @@ TEST_F(CalculatorPagesTest, KeepsTheVolumeUntilANumberIsConfirmed)
 
 TEST_F(CalculatorPagesTest, TakesADigitTypedWithShiftForNothingButADigit)
 {
-    const auto pressShiftedOne = [this] {
-        stage->pressKey('1', Stage::KEY_1, Qt::ShiftModifier);
-    }; // a French keyboard
+    // On a French keyboard.
+    const auto pressShiftedOne = [this] { stage->pressKey('1', Stage::KEY_1, Qt::ShiftModifier); };
     openPaperPage();
     tap("openInputBtn");
     EXPECT_TRUE(control("textInput").inputMethodQuery(Qt::ImHints).toInt() & Qt::ImhDigitsOnly);

@@ -29,10 +29,10 @@ TEST_F(AppControllerTest, TogglesTheDebugViewsWithShiftAndTheDigitKeysOfAnyLayou
         {'1', Stage::KEY_1, {}, ""},
         {'1', Stage::KEYPAD_1, Qt::ShiftModifier | Qt::KeypadModifier, ""},
         {'!', Stage::KEY_1, Qt::ShiftModifier, "log"},
-        {'@', Stage::KEY_1 + 1, Qt::ShiftModifier, "log files"},
+        {'@', Stage::KEY_2, Qt::ShiftModifier, "log files"},
         {'#', Stage::KEY_3, Qt::ShiftModifier | Qt::ControlModifier, "log files console"},
-        {'"', Stage::KEY_1 + 1, Qt::ShiftModifier, "log console"}, // German
-        {'1', Stage::KEY_1, Qt::ShiftModifier, "console"},         // French
+        {'"', Stage::KEY_2, Qt::ShiftModifier, "log console"}, // German
+        {'1', Stage::KEY_1, Qt::ShiftModifier, "console"},     // French
         {'$', Stage::KEY_3 + 1, Qt::ShiftModifier, "console"}};
     for (const auto &[typed, scanCode, modifiers, shown] : presses) {
         stage->pressKey(typed, scanCode, modifiers);
