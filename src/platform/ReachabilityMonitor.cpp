@@ -31,6 +31,7 @@ void ReachabilityMonitor::report(bool available)
         m_retry = Clock::current().after(OFFLINE_INTERVAL, [this] { probe(); });
     if (std::exchange(m_available, available) != available)
         dispatchEvent(STATUS);
+    dispatchEvent(PROBED);
 }
 
 } // namespace platform

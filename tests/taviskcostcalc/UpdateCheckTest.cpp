@@ -146,19 +146,16 @@ TEST_F(UpdateCheckTest, ThePageFollowsTheNetworkAndTheCheckWaitsForIt)
     tap("updateButton");
     EXPECT_EQ(text("message"), phrase("updateAvailable"));
 
-    setOnline(false);
-    comeBackAfter(1s);
-    EXPECT_EQ(text("message"), phrase("updateNoInternet"));
-    tap("updateButton");
-    EXPECT_EQ(popUp(), "");
-
+    // Lost while the app was away, past the hour: the activation itself must find out.
     const QByteArray before = settings();
-    clock.advance(1h);
-    waitForLoads();
-    comeBackAfter(1s);
+    setOnline(false);
+    comeBackAfter(1h);
     EXPECT_FALSE(offersUpdate());
     EXPECT_EQ(checks(), 1);
     EXPECT_EQ(settings(), before);
+    EXPECT_EQ(text("message"), phrase("updateNoInternet"));
+    tap("updateButton");
+    EXPECT_EQ(popUp(), "");
 
     setOnline(true);
     clock.advance(platform::ReachabilityMonitor::OFFLINE_INTERVAL);

@@ -152,7 +152,7 @@ protected:
     void allFilesLoaded() override;
 
     void urlMonitor_statusEventHandler();
-    void applicationActivateHandler() { checkForUpdate(); }
+    void applicationActivateHandler();
 
 private:
     // In a tie of versions, the products and locations are the app's own, and the phrases and pictures
@@ -187,6 +187,7 @@ private:
     static QString getTodaysDateCode();
 
     platform::Subscription m_languageLoad;
+    platform::Subscription m_checkAfterProbe;
 };
 
 } // namespace taviskcostcalc::models

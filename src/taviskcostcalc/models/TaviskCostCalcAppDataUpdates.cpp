@@ -44,6 +44,16 @@ void TaviskCostCalcAppData::urlMonitor_statusEventHandler()
         checkForUpdate();
 }
 
+// The network may have come or gone while the app was away, so the check waits for a fresh probe.
+void TaviskCostCalcAppData::applicationActivateHandler()
+{
+    m_checkAfterProbe = urlMonitor()->addEventListener(ReachabilityMonitor::PROBED, [this] {
+        m_checkAfterProbe.cancel();
+        checkForUpdate();
+    });
+    urlMonitor()->probe();
+}
+
 platform::CallPtr<std::optional<QString>> TaviskCostCalcAppData::fetchServerVersion() const
 {
     return platform::loadAndDecode<std::optional<QString>>(
