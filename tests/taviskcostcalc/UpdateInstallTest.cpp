@@ -379,6 +379,31 @@ TEST_F(UpdateInstallTest, GoesOnWhenTheNetworkIsLostUnderItsPopUp)
     EXPECT_EQ(data->currentContentVersion(), NEW_EDITION.version);
 }
 
+TEST_F(UpdateInstallTest, AManagerRunsOnceAndRefusesASecondStart)
+{
+    startAndCheck();
+    const auto manager = std::make_shared<UpdateDownloadManager>();
+    QStringList endings;
+    const auto record = [&] { endings += manager->statusText; };
+    const auto completed = manager->addEventListener(
+        UpdateDownloadManager::UPDATE_DOWNLOAD_MANAGER_UPDATE_COMPLETE_EVENT, record);
+    const auto failed =
+        manager->addEventListener(UpdateDownloadManager::UPDATE_DOWNLOAD_MANAGER_ERROR_EVENT, record);
+    manager->downloadUpdateDataZip();
+    waitForLoads();
+    finishInstall();
+    ASSERT_EQ(endings, QStringList{phrase("UDMInstallComplete")});
+
+    const Files installed = storedFiles();
+    EXPECT_THROW(manager->downloadUpdateDataZip(), platform::Error);
+    waitForLoads();
+    finishInstall();
+    EXPECT_EQ(endings.size(), 1);
+    EXPECT_EQ(storedFiles(), installed);
+    expectStored(NEW_EDITION.files(), NEW_EDITION.version);
+    EXPECT_EQ(server.requests().count(ARCHIVE), 1);
+}
+
 TEST_F(UpdateInstallTest, EndsUnseenUnderACalculationWhichGoesOnWithTheOldPrinter)
 {
     storeOldEdition();

@@ -27,8 +27,11 @@ std::shared_ptr<UpdateDownloadManager> UpdateDownloadManager::running()
 
 void UpdateDownloadManager::downloadUpdateDataZip()
 {
+    if (m_started)
+        throw platform::Error("This install has been started before: a new one needs a new manager");
     if (running())
         throw platform::Error("An install is running already");
+    m_started = true;
     platform::create<InstallData>()->setRunning(shared_from_this());
 
     const auto loader = Loader::start({m_appData->getProductsDataOnlineURL() + UPDATE_DATA_ZIP_FILE});

@@ -28,7 +28,8 @@ public:
     // The one manager that has been started and has not ended; null when there is none.
     static std::shared_ptr<UpdateDownloadManager> running();
 
-    // Fails while another manager is running.
+    // Fails while another manager is running, and on a manager that has been started before: its
+    // counts and staging belong to that run, so a new attempt takes a new manager.
     void downloadUpdateDataZip();
 
     QString statusText;
@@ -53,6 +54,7 @@ private:
     zentrel::translations::Translations m_translations;
     std::optional<platform::ArchiveReader> m_archive;
     std::optional<StagedInstall> m_staged;
+    bool m_started = false;
     qint64 m_unpackProgress = 0;
     bool m_anythingWritten = false;
     platform::Subscription m_pause;
