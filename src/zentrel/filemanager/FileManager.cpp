@@ -62,8 +62,15 @@ platform::UrlRequest FileManager::createURLRequest(const QString &urlTemplate, c
     if (query < 0)
         return {url, {valuesOf(params)}};
 
+    // A name counts only where a parameter begins: "y" is not the end of "xy".
+    const auto parameterOf = [&url, query](const QString &name) {
+        qsizetype at = url.indexOf(name + "=", query + 1);
+        while (at >= 0 && url[at - 1] != '?' && url[at - 1] != '&')
+            at = url.indexOf(name + "=", at + 1);
+        return at;
+    };
     for (const auto &[name, value] : valuesOf(params)) {
-        const qsizetype parameter = url.indexOf(name + "=", query);
+        const qsizetype parameter = parameterOf(name);
         const qsizetype token = parameter < 0 ? -1 : url.indexOf(VALUE_TOKEN, parameter);
         if (token >= 0)
             url.replace(token, VALUE_TOKEN.size(), value);

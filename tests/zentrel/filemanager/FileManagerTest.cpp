@@ -62,6 +62,7 @@ TEST_F(FileManagerTest, FillsTheTokensOfATemplateOrSendsTheValuesAsVariables)
         {"{{LANGUAGE}}/{{LANGUAGE}}.xml", {{"x", "1"}}, "fr/fr.xml", "x=1"},
         {query, {{"y", "2 &"}, {"x", "1"}}, "a?x=1&y=2 &", ""},
         {query, {{"y", "2"}, {"z", "3"}}, "a?x={{VALUE}}&y=2", ""},
+        {"a.php?xy={{VALUE}}&y={{VALUE}}", {{"y", "2"}}, "a.php?xy={{VALUE}}&y=2", ""},
         {"x={{VALUE}}?x={{VALUE}}", {{"x", "1"}}, "x={{VALUE}}?x=1", ""}};
     for (const auto &[urlTemplate, values, processed, variables] : cases) {
         const platform::UrlRequest request = FileManager::createURLRequest(urlTemplate, "fr", values);
