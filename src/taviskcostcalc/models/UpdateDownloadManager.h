@@ -25,6 +25,8 @@ public:
     static inline const QString UPDATE_DATA_ZIP_FILE = TaviskCostCalcAppData::UPDATE_DATA_ZIP_FILE;
     static constexpr std::chrono::milliseconds PAUSE_AFTER_ENTRY{300};
 
+    UpdateDownloadManager() { takeLogger(); }
+
     // The one manager that has been started and has not ended; null when there is none.
     static std::shared_ptr<UpdateDownloadManager> running();
 

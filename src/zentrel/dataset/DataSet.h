@@ -79,7 +79,7 @@ public:
     static inline const QString SQL_ORDER = "ORDER";
     static inline const QString SQL_BY = "BY";
 
-    explicit DataSet(QString name) : m_name(std::move(name)) {}
+    explicit DataSet(QString name) : m_name(std::move(name)) { takeLogger(); }
     Q_DISABLE_COPY_MOVE(DataSet)
 
     DataTable &newTable(const QString &tableName) override;

@@ -39,6 +39,7 @@ FileManager::~FileManager()
 
 void FileManager::construct()
 {
+    takeLogger();
     registeredManagers().push_back(this);
     classEvents().dispatchEvent(FileManagerEvent{Event(FileManagerEvent::FILE_MANAGER_REGISTERED), this});
 }

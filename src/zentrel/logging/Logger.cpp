@@ -21,7 +21,14 @@ void Logger::log(const LogLevel &messageLevel, const QString &message, std::any 
 
 ILogger &Logging::logger() const
 {
-    return LogManager::getLogger(platform::qualifiedClassName(typeid(*this)));
+    if (!m_logger)
+        takeLogger();
+    return *m_logger;
+}
+
+void Logging::takeLogger() const
+{
+    m_logger = &LogManager::getLogger(platform::qualifiedClassName(typeid(*this)));
 }
 
 QString Logging::tagged(const QString &message) const

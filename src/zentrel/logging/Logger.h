@@ -86,7 +86,9 @@ private:
     QString m_name;
 };
 
-// The base of every class that logs. Its logger bears the full name of the most derived class.
+// The base of every class that logs. Its logger bears the full name of the most derived class, and
+// is taken once, when the object is made: a target detached from it stays detached, and a target's
+// later filters reach only the loggers of objects made afterwards.
 class Logging {
 public:
     virtual ~Logging() = default;
@@ -94,8 +96,16 @@ public:
     ILogger &logger() const;
 
 protected:
+    // Run where the most derived class is known: in construct() for a class made in two steps, else in
+    // the constructor of the class that completes the object. Until then a message goes out under the
+    // name of the class being constructed; a holder that never runs it keeps the logger of its first
+    // message.
+    void takeLogger() const;
     // The message behind the usual "[ClassName] ".
     QString tagged(const QString &message) const;
+
+private:
+    mutable ILogger *m_logger = nullptr;
 };
 
 } // namespace zentrel::logging

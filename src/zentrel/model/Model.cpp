@@ -55,6 +55,7 @@ Model::Model(platform::Creation creation)
 
 void Model::construct()
 {
+    takeLogger();
     if (!getValue(PROP_INIT_DONE).toFlag())
         init();
 }

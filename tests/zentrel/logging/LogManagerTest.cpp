@@ -3,6 +3,7 @@
 #include "platform/ClassRegistry.h"
 #include "support/Testing.h"
 #include "zentrel/logging/LoggerTargetBase.h"
+#include "zentrel/model/Model.h"
 
 namespace zentrel::logging {
 namespace {
@@ -21,6 +22,14 @@ struct Target : LoggerTargetBase {
 
 struct ShortOnly : platform::Object, IMessageFilter {
     bool isLoggable(const LogEvent &event) const override { return event.message.size() < 6; }
+};
+
+// Two kinds of object that log, each under the name of its own class.
+struct Shop : model::Model {
+    using Model::Model;
+};
+struct Till : model::Model {
+    using Model::Model;
 };
 
 class LogManagerTest : public testing::Test {
@@ -69,6 +78,21 @@ TEST_F(LogManagerTest, NumbersOnlyTheLinesThatPass)
     target->removeLogger(&logger);
     logger.fatal("gone");
     EXPECT_THAT(target->messages(), ElementsAre("0a", "1b"));
+}
+
+TEST_F(LogManagerTest, AnObjectKeepsTheLoggerThatItTookWhenItWasMade)
+{
+    registerNewTarget({"nobody"});
+    const auto early = platform::create<Shop>();
+    target->setLoggerFilters({"*"});
+    early->logger().info("early");
+    const auto late = platform::create<Till>();
+    late->logger().info("late");
+
+    target->removeLogger(&late->logger());
+    late->logger().info("removed");
+    late->logger().info("still removed");
+    EXPECT_THAT(target->messages(), ElementsAre("0late"));
 }
 
 TEST_F(LogManagerTest, KeepsTheLastThousandLinesAndPublishesThemOnlyWhileShown)

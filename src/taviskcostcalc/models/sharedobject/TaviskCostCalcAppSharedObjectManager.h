@@ -7,7 +7,7 @@ namespace taviskcostcalc::models::sharedobject {
 
 class TaviskCostCalcAppSharedObjectManager : public zentrel::sharedobject::SharedObjectManager {
 public:
-    TaviskCostCalcAppSharedObjectManager() : SharedObjectManager("GenericSharedObject") {}
+    TaviskCostCalcAppSharedObjectManager() : SharedObjectManager("GenericSharedObject") { takeLogger(); }
 };
 
 } // namespace taviskcostcalc::models::sharedobject

@@ -6,6 +6,7 @@ namespace zentrel::app::controller {
 
 void ControllerBase::construct()
 {
+    takeLogger();
     if (m_view)
         setView(*m_view);
 }

@@ -48,6 +48,8 @@ class AppInternalData : public IAppInternalData,
                         public logging::Logging,
                         private platform::Subscriber {
 public:
+    AppInternalData() { takeLogger(); }
+
     // Keeps the parent alive: its hooks and listeners serve the whole run.
     void init(std::shared_ptr<AppDataBase> parent, std::shared_ptr<dataset::IDataSet> dataSet = {},
               std::shared_ptr<sharedobject::ISharedObjectManager> sharedObjectManager = {});

@@ -6,6 +6,7 @@ namespace zentrel::app::model {
 
 Environment::Environment()
 {
+    takeLogger();
     addContext(ENVIRONMENT_CONTEXT_LOCAL);
     addContext(ENVIRONMENT_CONTEXT_DEV);
     addContext(ENVIRONMENT_CONTEXT_LIVE);

@@ -17,7 +17,7 @@ public:
 
 class FileManagerEventManager : public IFileManagerEventManager, public logging::Logging {
 public:
-    explicit FileManagerEventManager(AppDataBase &appData) : m_appData(appData) {}
+    explicit FileManagerEventManager(AppDataBase &appData) : m_appData(appData) { takeLogger(); }
 
     void addFileProcessor(std::shared_ptr<IFileProcessor> processor) override;
     void processFileCompleteEvent(const filemanager::FileManagerEvent &event) override;

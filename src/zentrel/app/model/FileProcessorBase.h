@@ -58,7 +58,12 @@ public:
             "FileProcessorBase subclass must override this function and return the associated file class");
     }
 
-    void init(AppDataBase &appData) override { m_appData = &appData; }
+    // A processor's set-up: it is made bare and handed the app data at once.
+    void init(AppDataBase &appData) override
+    {
+        takeLogger();
+        m_appData = &appData;
+    }
     void setFileProperties(FilePtr file) override { m_file = std::move(file); }
     void process() override {}
     void updateAppFileState(IAppFileState &) override {}
