@@ -20,8 +20,10 @@ using CombinedRows = std::vector<CombinedRow>;
 struct Match {
     const DataRow *row;
     size_t savedRow; // the position, in the saved list, of the row that it matched
-    // The row with what later joins have added to it; none once one of them has found nothing for it.
-    CombinedRows combined = CombinedRows(1);
+    // What each later join off this row found for it, in the order of the joins, and then the row itself.
+    std::vector<CombinedRows> found = {};
+    // The row with all that later joins have added to it; none once one of them has found nothing for it.
+    CombinedRows combined = {};
 };
 
 // The rows that one join found, or the row of the FROM table alone.
@@ -50,14 +52,39 @@ RowList join(const std::vector<RowList> &lists, const InnerJoin &condition, cons
     return list;
 }
 
+// Every row of a set binds the same tables, so its first row speaks for all.
+bool shareATable(const CombinedRows &a, const CombinedRows &b)
+{
+    const auto inB = [&](const QString &table) { return b.front().contains(table); };
+    return !a.empty() && !b.empty() && std::ranges::any_of(a.front().keys(), inB);
+}
+
+// Whether the rows hold the very same row of every table that they share.
+bool agree(const CombinedRow &a, const CombinedRow &b)
+{
+    const auto same = [&](const QString &table) { return b.value(table, a[table]) == a[table]; };
+    return std::ranges::all_of(a.keys(), same);
+}
+
+// The pairs of rows that agree, the earlier rows leading.
+CombinedRows joinOnShared(const CombinedRows &earlier, const CombinedRows &later)
+{
+    CombinedRows joined;
+    for (const CombinedRow &row : earlier) {
+        for (const CombinedRow &other : later) {
+            if (agree(row, other)) {
+                joined.push_back(row);
+                joined.back().insert(other);
+            }
+        }
+    }
+    return joined;
+}
+
 CombinedRows pairByPosition(const CombinedRows &left, const CombinedRows &right)
 {
     if (left.empty() || right.empty())
         return {};
-    // Rows whose list a later join has replaced hold nothing, and must not repeat the others.
-    if (right.front().isEmpty())
-        return left;
-
     CombinedRows paired(std::max(left.size(), right.size()));
     for (size_t i = 0; i < paired.size(); ++i) {
         paired[i] = left[std::min(i, left.size() - 1)];
@@ -66,26 +93,47 @@ CombinedRows pairByPosition(const CombinedRows &left, const CombinedRows &right)
     return paired;
 }
 
+// The sets that bind a table in common are joined on it, and the groups that share none are paired by
+// position: a table's rows are narrowed by all its joins before they are paired with those of another.
+CombinedRows combineSets(const std::vector<CombinedRows> &sets)
+{
+    std::vector<CombinedRows> groups;
+    for (CombinedRows set : sets) {
+        for (auto group = groups.begin(); group != groups.end();) {
+            if (shareATable(*group, set)) {
+                set = joinOnShared(*group, set);
+                group = groups.erase(group);
+            } else {
+                ++group;
+            }
+        }
+        groups.push_back(std::move(set));
+    }
+    CombinedRows paired(1);
+    for (const CombinedRows &group : groups)
+        paired = pairByPosition(paired, group);
+    return paired;
+}
+
 void mergeInto(RowList &saved, const RowList &joined)
 {
     std::vector<CombinedRows> bySavedRow(saved.matches.size());
     for (const Match &match : joined.matches)
         std::ranges::copy(match.combined, std::back_inserter(bySavedRow[match.savedRow]));
+    // The later joins come in first.
     for (size_t i = 0; i < saved.matches.size(); ++i)
-        saved.matches[i].combined = pairByPosition(saved.matches[i].combined, bySavedRow[i]);
+        saved.matches[i].found.insert(saved.matches[i].found.begin(), std::move(bySavedRow[i]));
 }
 
 // From the last join back, so that each list is complete before it goes into the one it was joined to.
 CombinedRows combine(std::vector<RowList> lists)
 {
-    QStringList seen;
     for (;; lists.pop_back()) {
         RowList &list = lists.back();
-        // Of a table that was brought in more than once, the last list counts.
-        if (!seen.contains(list.table)) {
-            seen += list.table;
-            for (Match &match : list.matches)
-                match.combined = pairByPosition(match.combined, {CombinedRow{{list.table, match.row}}});
+        // Each list binds its own row, which is one more set for the rows that later joins found for it.
+        for (Match &match : list.matches) {
+            match.found.push_back({CombinedRow{{list.table, match.row}}});
+            match.combined = combineSets(match.found);
         }
         if (lists.size() == 1)
             return list.matches.front().combined;

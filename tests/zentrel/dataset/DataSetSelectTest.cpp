@@ -73,6 +73,29 @@ protected:
         }
     }
 
+    // The joins of the text once more, with the two sides of each ON condition for the select list.
+    void expectOnConditionsHold(const QString &text, qsizetype rowCount)
+    {
+        DataSetSelect parsed(&dataSet, text);
+        parsed.execute();
+        DataSetSelect sides(&dataSet);
+        sides.fromTable(parsed.fromTableName());
+        const auto &joins = parsed.innerJoins();
+        for (size_t i = 0; i < joins.size(); ++i) {
+            sides.select(joins[i].saved.table, joins[i].saved.column, QString("saved%1").arg(i));
+            sides.select(joins[i].joined.table, joins[i].joined.column, QString("joined%1").arg(i));
+            sides.innerJoin(joins[i].saved.table, joins[i].saved.column, joins[i].joined.table,
+                            joins[i].joined.column);
+        }
+        const auto result = sides.execute();
+        EXPECT_EQ(qsizetype(result->rows.size()), rowCount) << qPrintable(text);
+        for (const auto &row : result->rows) {
+            for (size_t i = 0; i < joins.size(); ++i)
+                EXPECT_EQ(row->getValue(QString("saved%1").arg(i)), row->getValue(QString("joined%1").arg(i)))
+                    << qPrintable(text) << ", join " << i;
+        }
+    }
+
     DataSet dataSet{"default"};
     DataSetSelect command{&dataSet};
 };
@@ -139,10 +162,38 @@ TEST_F(DataSetSelectTest, AJoinedRowStaysWithTheRowItMatched)
                                {"b.b c.c d.d" + ab + "JOIN c ON b.b = c.b d ON b.b = d.b",
                                 "b1,c1,d1|b1,c2,d1|b2,c3,d2|b2,c3,d3"},
                                {"b.b c.c e.e" + ab + "JOIN c ON b.b = c.b JOIN e ON b.b = e.b", "b2,c3,e1"},
-                               // A table that is joined again shows its last list.
-                               {"c.c FROM c JOIN c ON c.b = c.b", "c1|c2|c1|c2|c3"},
+                               // A table that is joined again holds one row that meets all its joins.
+                               {"c.c FROM c JOIN c ON c.b = c.b", "c1|c2|c3"},
                                {"b.b e.e FROM b JOIN e ON b.a = e.a JOIN e ON b.b = e.b", "b2,e1"},
                                {"t.id e.e FROM t JOIN e ON t.s = e.b", "3,e2"}});
+}
+
+// b1 matches c1 and c2, b2 matches c3: the rows of c must stay with their b, however often b is joined.
+TEST_F(DataSetSelectTest, ATableJoinedAgainKeepsEveryRowToAllItsJoins)
+{
+    const QString ab = " FROM a JOIN b ON a.a = b.a ";
+    const QString abc = ab + "JOIN c ON b.b = c.b ";
+    const std::vector<std::pair<QString, QString>> cases = {
+        // Joined again off a, b keeps the rows of c that it matched.
+        {"a.a b.b AS bb c.c c.b AS cb" + abc + "JOIN b ON a.a = b.a", "a1,b1,c1,b1|a1,b1,c2,b1|a1,b2,c3,b2"},
+        // Through e, the second join keeps only b2, and the rows of b1 drop out.
+        {"b.b c.c e.e" + abc + "JOIN e ON a.a = e.a JOIN b ON e.b = b.b", "b2,c3,e1"},
+        // Joined again off a beside a longer chain, or at the end of one.
+        {"b.b c.c d.d" + abc + "JOIN d ON c.b = d.b JOIN b ON a.a = b.a",
+         "b1,c1,d1|b1,c2,d1|b2,c3,d2|b2,c3,d3"},
+        {"b.b c.c d.d" + abc + "JOIN d ON c.b = d.b JOIN b ON d.b = b.b",
+         "b1,c1,d1|b1,c2,d1|b2,c3,d2|b2,c3,d3"},
+        // The joins of b agree on b2 first, and only then is b paired by position with d, whichever join of b
+        // comes first.
+        {"b.b d.d FROM e JOIN b ON e.b = b.b JOIN d ON e.b = d.b JOIN b ON e.a = b.a", "b2,d2|b2,d3"},
+        {"b.b d.d FROM e JOIN b ON e.a = b.a JOIN d ON e.b = d.b JOIN b ON e.b = b.b", "b2,d2|b2,d3"},
+        // The FROM table joined again.
+        {"a.a b.b" + ab + "JOIN a ON b.a = a.a", "a1,b1|a1,b2"}};
+
+    for (const auto &[text, rows] : cases) {
+        EXPECT_EQ(outcomeOf("SELECT " + text), rows) << qPrintable(text);
+        expectOnConditionsHold("SELECT " + text, rows.count('|') + 1);
+    }
 }
 
 TEST_F(DataSetSelectTest, DropsBadJoinsAndFailsOnlyWhereARowGets)
