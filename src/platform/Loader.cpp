@@ -7,8 +7,14 @@
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QPointer>
+
+#include <map>
 
 namespace platform {
+
+class Transfer;
+
 namespace {
 
 const QString TOO_LARGE = "The file is too large";
@@ -24,6 +30,13 @@ bool isRefusal(QNetworkReply::NetworkError error)
     return error == QNetworkReply::SslHandshakeFailedError || error == QNetworkReply::InsecureRedirectError;
 }
 
+// The addresses held back, each with the loads that wait for it.
+std::map<QString, std::vector<QPointer<Transfer>>> &heldBack()
+{
+    static std::map<QString, std::vector<QPointer<Transfer>>> held;
+    return held;
+}
+
 } // namespace
 
 // One running load. It belongs to the application and deletes itself when the load has ended.
@@ -36,9 +49,13 @@ public:
         , m_pending(callLater([this] { begin(); }))
     {}
 
-private:
+    // Runs again when a load that was held back is let go.
     void begin()
     {
+        if (const auto held = heldBack().find(m_request.url); held != heldBack().end()) {
+            held->second.emplace_back(this);
+            return;
+        }
         const QUrl url = resolveAddress(m_request.url);
         if (const auto path = localPath(url))
             readLocal(*path);
@@ -48,6 +65,7 @@ private:
             fail(Loader::SECURITY_ERROR, "Addresses of this kind are not loaded");
     }
 
+private:
     void readLocal(const QString &path)
     {
         if (QFileInfo(path).size() > Loader::SIZE_LIMIT)
@@ -163,6 +181,22 @@ std::shared_ptr<Loader> Loader::start(const UrlRequest &request)
     auto loader = std::make_shared<Loader>();
     new Transfer(QCoreApplication::instance(), loader, request);
     return loader;
+}
+
+Subscription Loader::holdBack(const QString &address)
+{
+    heldBack().try_emplace(address);
+    return Subscription([address] {
+        auto released = heldBack().extract(address);
+        if (released.empty())
+            return;
+        for (const QPointer<Transfer> &waiting : released.mapped()) {
+            callLater([waiting] {
+                if (waiting)
+                    waiting->begin();
+            }).detach();
+        }
+    });
 }
 
 } // namespace platform

@@ -58,6 +58,9 @@ public:
     static constexpr qint64 SIZE_LIMIT = qint64(256) << 20;
 
     static std::shared_ptr<Loader> start(const UrlRequest &request);
+    // Loads of this address wait to begin until the handle dies, as on a device that is slow to read
+    // them. Tests use it to see what callers do in the meantime.
+    static Subscription holdBack(const QString &address);
 
     const QByteArray &data() const { return m_data; }
     // The status of the server's last answer; 0 when there was none.

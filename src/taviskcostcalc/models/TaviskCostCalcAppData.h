@@ -15,9 +15,14 @@ namespace taviskcostcalc::models {
 using PaperFormats = std::vector<FormatObject>;
 using Phrases = std::shared_ptr<zentrel::xmla::translations::XMLATranslations>;
 
+// The product phrases of a language are in.
+struct ProductTranslationsEvent : platform::Event {
+    QString language;
+};
+
 class TaviskCostCalcAppData : public zentrel::app::model::AppDataBase {
 public:
-    static constexpr platform::EventType<platform::Event> CHANGE_PRODUCT_TRANSLATIONS_COMPLETE{
+    static constexpr platform::EventType<ProductTranslationsEvent> CHANGE_PRODUCT_TRANSLATIONS_COMPLETE{
         u"changeProductTranslationsComplete"};
 
     static inline const QString APP_NAME = "Tavisk Cost Calc";
@@ -124,7 +129,8 @@ public:
     // Both take the app's own copy when the downloaded one cannot be read, and have done their own
     // work by the time the caller hears of the result.
     platform::CallPtr<std::shared_ptr<valueObjects::TvkProducts>> updateProductData();
-    // Raises CHANGE_PRODUCT_TRANSLATIONS_COMPLETE on this handle.
+    // Loads the product phrases of the current language, then raises CHANGE_PRODUCT_TRANSLATIONS_COMPLETE
+    // on this handle, naming that language.
     platform::CallPtr<Phrases> changeProductTranslations();
     // Fails on anything but a file with phrases in it.
     static Phrases decodePhrases(const QByteArray &data);

@@ -133,10 +133,12 @@ CallPtr<std::shared_ptr<TvkProducts>> TaviskCostCalcAppData::updateProductData()
 
 CallPtr<Phrases> TaviskCostCalcAppData::changeProductTranslations()
 {
-    auto call = loadChosenCopy(ownPhrasesPath(language()), OnTie::Downloaded, loadPhrases);
-    call->then([this, alive = shared_from_this()](const Phrases &phrases) {
+    const QString loading = language();
+    auto call = loadChosenCopy(ownPhrasesPath(loading), OnTie::Downloaded, loadPhrases);
+    call->then([this, loading, alive = shared_from_this()](const Phrases &phrases) {
         translations().populateLanguage(*phrases);
-        dispatchEvent(CHANGE_PRODUCT_TRANSLATIONS_COMPLETE);
+        dispatchEvent(
+            ProductTranslationsEvent{platform::Event(CHANGE_PRODUCT_TRANSLATIONS_COMPLETE), loading});
     });
     return call;
 }

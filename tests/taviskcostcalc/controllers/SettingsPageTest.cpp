@@ -93,6 +93,35 @@ TEST_F(SettingsPageTest, LetsTheLastFlagWinThatIsTappedDuringALoad)
     EXPECT_THAT(server.requests(), testing::Not(testing::Contains(HasText("it_translations"))));
 }
 
+TEST_F(SettingsPageTest, EndsASwitchOnlyWithThePhrasesOfItsOwnLanguage)
+{
+    start();
+    const auto holdBack = [](const QString &language) {
+        return platform::Loader::holdBack(AppData::PROD_TRANS1 + language + AppData::PROD_TRANS2);
+    };
+    platform::Subscription french = holdBack("fr");
+    platform::Subscription italian = holdBack("it");
+    platform::Subscription german = holdBack("de");
+    const QStringList before{text("pageTitle"), text("locationText")};
+    tap({"flag1", "flag2", "flag3"});
+
+    french.cancel(); // in while German is still on its way
+    rest();
+    EXPECT_EQ(marked(), "flag3 curr0");
+    EXPECT_EQ((QStringList{text("pageTitle"), text("locationText")}), before);
+    EXPECT_EQ(storedFiles(), Files());
+
+    german.cancel();
+    rest();
+    expectLanguage("de");
+
+    italian.cancel(); // in after German
+    rest();
+    EXPECT_EQ(marked(), "flag3 curr0");
+    EXPECT_EQ(text("locationText"), QString("Vereinigtes Königreich"));
+    expectLanguage("de");
+}
+
 TEST_F(SettingsPageTest, ListsTheLocationsInTheOrderOfTheLanguageAndOpensAtTheChosenOne)
 {
     start();

@@ -85,12 +85,18 @@ void SettingsPageController::languageSwitchComplete()
         return loadSelectedLanguage();
 
     m_languageSwitch = appData().addEventListener(AppData::CHANGE_PRODUCT_TRANSLATIONS_COMPLETE,
-                                                  [this] { changeProductTranslationsCompleteEvent(); });
+                                                  [this](const models::ProductTranslationsEvent &loaded) {
+                                                      changeProductTranslationsCompleteEvent(loaded);
+                                                  });
     taviskCostCalcAppData().changeProductTranslations();
 }
 
-void SettingsPageController::changeProductTranslationsCompleteEvent()
+void SettingsPageController::changeProductTranslationsCompleteEvent(
+    const models::ProductTranslationsEvent &loaded)
 {
+    // The phrases of a language that was left for another may still come in, before or after its own.
+    if (loaded.language != m_selectedLang)
+        return;
     m_languageSwitch.cancel();
     setTranslations();
     taviskCostCalcAppData().writeUserData();

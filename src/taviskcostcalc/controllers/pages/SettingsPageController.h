@@ -23,7 +23,7 @@ private:
     void flag_clickHandler(qsizetype index);
     void loadSelectedLanguage();
     void languageSwitchComplete();
-    void changeProductTranslationsCompleteEvent();
+    void changeProductTranslationsCompleteEvent(const models::ProductTranslationsEvent &loaded);
     void currency_clickHandler(qsizetype index);
     void locationSelect_ClickHandler();
     void locationPop_CloseHandler(const platform::ui::PopUpCloseEvent &event);
